@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+namespace vexal {
+
+/// A position or a displacement in the plane. On a page the unit is the inch and y grows upwards.
+struct Point
+{
+    double x = 0;
+    double y = 0;
+
+    friend constexpr bool operator==(Point, Point) = default;
+    friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Point operator-(Point a) { return {-a.x, -a.y}; }
+    friend constexpr Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
+    friend constexpr Point operator*(double factor, Point a) { return a * factor; }
+    friend constexpr Point operator/(Point a, double divisor) { return {a.x / divisor, a.y / divisor}; }
+    constexpr Point& operator+=(Point other) { return *this = *this + other; }
+    constexpr Point& operator-=(Point other) { return *this = *this - other; }
+};
+
+constexpr double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+constexpr double Degrees(double radians)
+{
+    return radians * 180 / std::numbers::pi;
+}
+
+constexpr double Dot(Point a, Point b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+/// Positive when `b` points to the left of `a`.
+constexpr double Cross(Point a, Point b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+constexpr Point Midpoint(Point a, Point b)
+{
+    return a + (b - a) * 0.5;
+}
+
+inline double Length(Point vector)
+{
+    return std::sqrt(Dot(vector, vector));
+}
+
+inline double Distance(Point a, Point b)
+{
+    return Length(b - a);
+}
+
+inline bool IsFinite(Point point)
+{
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// `point` turned counter-clockwise about `centre`.
+inline Point Rotated(Point point, double degrees, Point centre = {})
+{
+    if (degrees == 0)
+        return point;
+    const double cosine = std::cos(Radians(degrees));
+    const double sine = std::sin(Radians(degrees));
+    const Point arm = point - centre;
+    return {centre.x + arm.x * cosine - arm.y * sine, centre.y + arm.x * sine + arm.y * cosine};
+}
+
+} // namespace vexal

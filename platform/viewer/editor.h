@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/viewer/commands.h"
+#include "platform/viewer/page.h"
+#include "platform/viewer/section.h"
+#include "platform/viewer/ui_manager.h"
+
+#include <compare>
+
+namespace vexal {
+
+/// The window in which the reviewer sees the current section.
+class Viewer
+{
+public:
+    virtual ~Viewer() = default;
+
+    /// Null while none is shown.
+    virtual QzSection* GetSection() = 0;
+    virtual QMXApplicationFramework::QMXAppMessageDispatcher& GetDispatcher() = 0;
+    /// The transmitter whose commands make the reviewer's undo history.
+    virtual ComPtr<IDataChangeCommandTransmitter> GetTransmitter() = 0;
+    /// 0xAABBGGRR; none when the reviewer has not chosen one.
+    virtual std::optional<std::uint32_t> GetSelectionColour() = 0;
+    /// False turns selection colouring and grips off.
+    virtual bool ShowsSelection() = 0;
+};
+
+/// The version of the markup data in the document being loaded.
+struct MarkupDataVersion
+{
+    int major = 0;
+    int minor = 0;
+
+    friend constexpr auto operator<=>(const MarkupDataVersion&, const MarkupDataVersion&) = default;
+};
+
+/// The library's one door to the viewer. It travels as VT_BYREF and outlives every object that is given it.
+class Editor
+{
+public:
+    virtual ~Editor() = default;
+
+    /// Null for an unknown page. The empty descriptor names the current one.
+    virtual ComPtr<IPage> GetPage(StringView descriptor) = 0;
+    /// May be null, as may the next two.
+    virtual Viewer* GetViewer() = 0;
+    virtual QzSection* GetActiveSection() = 0;
+    virtual UiManager* GetUiManager() = 0;
+    /// The context for a private receiver; it answers `IReceiverContext`.
+    virtual ComPtr<IUnknown> GetCommandContextSource() = 0;
+    /// What the reviewer is looking at, as a record's view text.
+    virtual String GetViewText() = 0;
+    virtual MarkupDataVersion GetMarkupDataVersion() = 0;
+    virtual bool IsSnappingOn() = 0;
+};
+
+} // namespace vexal

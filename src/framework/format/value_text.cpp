@@ -1,0 +1,1 @@
+#include "framework/format/value_text.h"

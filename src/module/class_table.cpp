@@ -1,0 +1,1 @@
+#include "interfaces/classes.h"
