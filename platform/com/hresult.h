@@ -28,6 +28,7 @@ inline constexpr auto CLASS_E_NOAGGREGATION = static_cast<HRESULT>(0x80040110);
 inline constexpr auto CLASS_E_CLASSNOTAVAILABLE = static_cast<HRESULT>(0x80040111);
 inline constexpr auto REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
 inline constexpr auto CO_E_CLASSSTRING = static_cast<HRESULT>(0x800401F3);
+inline constexpr auto CO_E_DLLNOTFOUND = static_cast<HRESULT>(0x800401F8);
 
 constexpr bool Succeeded(HRESULT result)
 {

@@ -1,5 +1,7 @@
 #include "platform/com/strings.h"
 
+#include "platform/com/caseless.h"
+
 #include <algorithm>
 #include <compare>
 
@@ -47,11 +49,6 @@ char32_t TakeCodePoint(std::string_view& text)
     return code < kShortestForm[following] || code > 0x10FFFF || IsSurrogate(code) ? kReplacement : code;
 }
 
-char16_t Folded(char16_t letter)
-{
-    return letter >= u'A' && letter <= u'Z' ? static_cast<char16_t>(letter - u'A' + u'a') : letter;
-}
-
 } // namespace
 
 std::string ToUtf8(StringView text)
@@ -94,7 +91,7 @@ String ToString(std::int64_t number)
 int Collate(StringView a, StringView b)
 {
     const auto order = std::lexicographical_compare_three_way(
-        a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) { return Folded(x) <=> Folded(y); });
+        a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) { return FoldLetter(x) <=> FoldLetter(y); });
     if (std::is_neq(order))
         return std::is_lt(order) ? -1 : 1;
     return b.compare(a); // the same letters: lower case comes first
@@ -103,7 +100,7 @@ int Collate(StringView a, StringView b)
 String FoldCase(StringView text)
 {
     String folded(text);
-    std::ranges::transform(folded, folded.begin(), Folded);
+    std::ranges::transform(folded, folded.begin(), FoldLetter);
     return folded;
 }
 
