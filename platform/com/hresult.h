@@ -50,6 +50,14 @@ HRESULT Return(const Value& value, T* out)
     return S_OK;
 }
 
+/// The whole body of a plain setter.
+template <class T, class Value>
+HRESULT Store(const Value& value, T& field)
+{
+    field = value;
+    return S_OK;
+}
+
 /// Runs `work` and turns whatever it throws into a failure code, so that no exception crosses an interface.
 template <class Work>
 HRESULT Guarded(Work&& work) noexcept

@@ -64,7 +64,7 @@ struct IGeomEditor : Extends<IUnknown>
 
 struct IGeomEditorEx : Extends<IGeomEditor>
 {
-    static constexpr IID kIid = Guid(u"{B7E2490D-31C8-4A75-8F1E-64D0A9C35B27}");
+    static constexpr IID kIid = Guid(u"{19917C53-4566-4A82-A844-F6843C614EF0}");
 };
 
 } // namespace vexal

@@ -1,0 +1,100 @@
+#include "framework/commands/command_impl.h"
+
+namespace vexal {
+namespace {
+
+/// The transmitter has no use for a failure, not even for running out of memory.
+template <class Work>
+HRESULT AlwaysOk(Work&& work)
+{
+    Guarded([&] {
+        work();
+        return S_OK;
+    });
+    return S_OK;
+}
+
+HRESULT ReturnTrait(bool trait, VARIANT_BOOL* out)
+{
+    return out ? Return(ToVariantBool(trait), out) : E_FAIL;
+}
+
+} // namespace
+
+HRESULT IDataChangeCommandImpl::Execute(IUnknown* context)
+{
+    return AlwaysOk([&] {
+        viewState_.reset();
+        if ((paramsKept_ || ReadParams(params_)) && Apply(CommandContext(context)))
+            hasActed_ = isApplied_ = true;
+    });
+}
+
+HRESULT IDataChangeCommandImpl::Undo(IUnknown* context)
+{
+    return AlwaysOk([&] {
+        if (std::exchange(isApplied_, false))
+            Revert(CommandContext(context));
+    });
+}
+
+HRESULT IDataChangeCommandImpl::Redo(IUnknown* context)
+{
+    return AlwaysOk([&] {
+        if (hasActed_ && Reapply(CommandContext(context)))
+            isApplied_ = true;
+    });
+}
+
+HRESULT IDataChangeCommandImpl::CaptureViewState(IUnknown* context)
+{
+    const auto viewer = Query<ICommandViewState>(context);
+    if (!viewer)
+        return E_FAIL;
+    auto& [first, second] = viewState_.emplace();
+    viewer->GetViewState(first.Out(), second.Out());
+    return S_OK;
+}
+
+HRESULT IDataChangeCommandImpl::RestoreViewState(IUnknown* context)
+{
+    const auto viewer = Query<ICommandViewState>(context);
+    if (!viewer || !viewState_)
+        return E_FAIL;
+    viewer->SetViewState(viewState_->first, viewState_->second);
+    return S_OK;
+}
+
+HRESULT IDataChangeCommandImpl::get_Param(ParamId id, VARIANT* value)
+{
+    const Variant* found = params_.Find(id);
+    return found ? Guarded([&] { return ReturnVariant(*found, value); }) : E_FAIL;
+}
+
+HRESULT IDataChangeCommandImpl::put_Param(ParamId id, VARIANT value)
+{
+    return Guarded([&] { return params_.Put(id, value); });
+}
+
+HRESULT IDataChangeCommandImpl::get_Chatter(VARIANT_BOOL* chatter)
+{
+    return ReturnTrait(!pageParam_, chatter);
+}
+
+HRESULT IDataChangeCommandImpl::get_UndoKiller(VARIANT_BOOL* undoKiller)
+{
+    return ReturnTrait(false, undoKiller);
+}
+
+HRESULT IDataChangeCommandImpl::get_AffectedPages(VARIANT* pages)
+{
+    const StringView page = pageParam_ ? params_.Text(*pageParam_).value_or(u"") : u"";
+    return page.empty() ? S_OK : Guarded([&] { return ReturnVariant(page, pages); });
+}
+
+HRESULT IDataChangeCommandImpl::get_IsDirtying(VARIANT_BOOL* dirtying)
+{
+    return ReturnTrait(pageParam_.has_value(), dirtying);
+}
+
+} // namespace vexal

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/commands/command_context.h"
+#include "framework/commands/params.h"
+#include "interfaces/classes.h"
+#include "interfaces/command_params.h"
+#include "platform/com/com_object.h"
+
+namespace vexal {
+
+/// The command protocol. A command says how its parameters are read and what its change is; failures of either are
+/// not reported to the transmitter, and a command that did not act is neither undone nor redone.
+class IDataChangeCommandImpl : public IDataChangeCommand
+{
+public:
+    using Interfaces = InterfaceList<IDataChangeCommand>;
+
+    HRESULT Execute(IUnknown* context) final;
+    HRESULT Undo(IUnknown* context) final;
+    HRESULT Redo(IUnknown* context) final;
+    HRESULT CaptureViewState(IUnknown* context) override;
+    HRESULT RestoreViewState(IUnknown* context) override;
+    HRESULT get_Param(ParamId id, VARIANT* value) override;
+    HRESULT put_Param(ParamId id, VARIANT value) override;
+    HRESULT get_Chatter(VARIANT_BOOL* chatter) override;
+    HRESULT get_UndoKiller(VARIANT_BOOL* undoKiller) override;
+    HRESULT get_AffectedPages(VARIANT* pages) override;
+    HRESULT get_IsDirtying(VARIANT_BOOL* dirtying) override;
+
+protected:
+    /// A command that changes the page named by that parameter.
+    explicit IDataChangeCommandImpl(ParamId pageParam) : pageParam_(pageParam) {}
+
+    /// A command that changes no page and is no undo step by itself.
+    struct Chatter
+    {};
+    explicit IDataChangeCommandImpl(Chatter) {}
+
+    /// False when a required parameter is missing.
+    virtual bool ReadParams(const Params& params) = 0;
+    /// Makes the change; false when it changed nothing.
+    virtual bool Apply(const CommandContext& context) = 0;
+    virtual void Revert(const CommandContext& context) = 0;
+    virtual bool Reapply(const CommandContext& context) { return Apply(context); }
+
+    /// Makes later Executes use what has been read, whatever happens to the parameters.
+    void KeepParamsAsRead() { paramsKept_ = true; }
+
+    const Params& Parameters() const { return params_; }
+
+private:
+    Params params_;
+    std::optional<ParamId> pageParam_;
+    std::optional<std::pair<Bstr, Bstr>> viewState_;
+    bool paramsKept_ = false;
+    bool hasActed_ = false;
+    bool isApplied_ = false;
+};
+
+/// A command about one markup.
+class GeomCommandImpl : public IDataChangeCommandImpl
+{
+protected:
+    using IDataChangeCommandImpl::IDataChangeCommandImpl;
+
+    /// Reads the usual address: a required VT_I4 id and an optional page.
+    bool ReadAddress(const Params& params, ParamId idParam = Cmd_Param_ID, ParamId pageParam = Cmd_Param_Page)
+    {
+        address_.page = params.Text(pageParam).value_or(u"");
+        return params.RequireId(idParam, address_.id);
+    }
+
+    MarkupAddress address_;
+};
+
+} // namespace vexal

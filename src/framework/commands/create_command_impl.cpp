@@ -1,0 +1,141 @@
+#include "framework/commands/create_command_impl.h"
+
+#include "framework/commands/date_stamp.h"
+#include "framework/commands/markup_removal.h"
+#include "framework/model/model_access.h"
+#include "framework/model/pass_through_attributes.h"
+#include "module/resource_strings.h"
+#include "platform/com/activation.h"
+
+namespace vexal {
+namespace {
+
+constexpr int kCreatedString = 239;
+
+/// "[reviewer  date  time  (time GMT)]", a line break, and "Created."
+String CreationNote(StringView reviewer)
+{
+    Bstr date;
+    Bstr time;
+    Bstr gmt;
+    MakeDateStamp(date.Out(), time.Out(), gmt.Out());
+
+    String note = u"[";
+    note.append(reviewer).append(u"  ").append(date.View()).append(u"  ").append(time.View());
+    note.append(u"  (").append(gmt.View()).append(u")]\r\n").append(LoadResourceString(kCreatedString)).append(u".");
+    return note;
+}
+
+} // namespace
+
+void CreateCommandImpl::ReadRecordParams(const Params& params, ParamId viewParam)
+{
+    params.Require(Cmd_Param_InstanceID, instanceId_);
+    params.Require(viewParam, viewText_);
+    params.Require(Cmd_Param_Label, label_);
+}
+
+String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType) const
+{
+    String label = label_.empty() ? DefaultLabelOf(model, address_.page, markupType) : label_;
+    if (const auto labelled = Query<IDrawObjectModify2D2>(&model))
+        labelled->put_Label(Bstr(label));
+    return label;
+}
+
+ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& context, IDrawObject2D3& model,
+                                                         const RecordTexts& texts)
+{
+    model.put_Lock(Lock_Unlocked, VARIANT_FALSE);
+
+    const auto page = context.QueryHostPage(address_.page);
+    MarkupManager* manager = context.QuerySectionObject();
+    if (!page || !manager)
+        return nullptr;
+    if (instanceId_.empty())
+        instanceId_ = page->NewInstanceId();
+
+    const String note = CreationNote(manager->GetName());
+    auto [record, handle] = manager->CreateRecord({.instanceId = instanceId_,
+                                                   .label = texts.label,
+                                                   .notes = note,
+                                                   .name = texts.name,
+                                                   .view = viewText_,
+                                                   .category = texts.category,
+                                                   .type = texts.type});
+    record_ = std::move(handle);
+    if (!record || Failed(page->LinkRecord(IdOf(&model), record.Get())))
+        return nullptr;
+    context.PostMarkupLockChange(*record);
+    return std::move(record);
+}
+
+bool CreateCommandImpl::Apply(const CommandContext& context)
+{
+    const auto model = Create<IDrawObject2D3>(ModelClass());
+    if (!model)
+        return false;
+    if (!Prepare(context, *model) || !Build(context, *model) || !Place(context, *model)) {
+        model->Close();
+        return false;
+    }
+    if (visible_ == VARIANT_TRUE)
+        context.Show(ViewOf(*model).Get());
+    OnPlaced(context, *model);
+    return true;
+}
+
+bool CreateCommandImpl::Prepare(const CommandContext& context, IDrawObject2D3& model)
+{
+    // Checked before the kind builds anything, so that a refused creation has nothing to take back.
+    const auto page = context.QueryHostPage(address_.page);
+    const auto id = page ? page->ResolveId(address_.id) : std::nullopt;
+    if (!id || page->GetItemModel(*id) || !context.GetCommandOverlay(level_))
+        return false;
+
+    model.put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
+    const auto view = ViewOf(model);
+    if (!view)
+        return false;
+    view->put_OverlayLevel(level_);
+    view->put_pageDescriptor(Bstr(address_.page));
+
+    FormatOf(model).ReadChangeParams(this);
+    if (const Variant* attributes = Parameters().Find(Cmd_Param_PassThroughAttributes))
+        PassThroughAttributes::HandOver(*attributes, *Query<IPersistable2>(&model));
+    return true;
+}
+
+bool CreateCommandImpl::Place(const CommandContext& context, IDrawObject2D3& model) const
+{
+    const auto page = context.QueryHostPage(address_.page);
+    const MarkupId id = page->ResolveId(address_.id).value_or(0);
+    if (Failed(page->Add(id, Query<IIdMapItem>(&model).Get())))
+        return false;
+    if (!IsOnNamedPage())
+        return true;
+
+    const auto markups = context.QuerySectionObjectForPage(address_.page);
+    if (!markups || Failed(markups->_Add(&model, address_.page))) {
+        page->Remove(id);
+        return false;
+    }
+    context.EnableSelectAll(true);
+    return true;
+}
+
+void CreateCommandImpl::Revert(const CommandContext& context)
+{
+    MarkupManager* manager = context.QuerySectionObject();
+    const auto model = context.FindMarkup<IDrawObject2D3>(address_);
+    if (!manager || !model)
+        return;
+
+    context.Hide(ViewOf(*model).Get());
+    OnRemoving(context, *model);
+    RemoveFromPage(context, *model, address_.page);
+    if (record_)
+        manager->RemoveRecord(std::move(record_));
+}
+
+} // namespace vexal

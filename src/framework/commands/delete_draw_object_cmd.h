@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/commands/command_impl.h"
+
+namespace vexal {
+
+/// Removes any markup. Undo makes it anew from its clone command, in its old places and with its old record data.
+class CDeleteDrawObjectCmd : public GeomCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::DeleteDrawObjectCmd;
+
+    CDeleteDrawObjectCmd() : GeomCommandImpl(Cmd_Param_Page) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    bool Apply(const CommandContext& context) override;
+    void Revert(const CommandContext& context) override;
+
+    bool PrepareUndo(const CommandContext& context, IDrawObject2D& model);
+    void TakeRecord(const CommandContext& context, IMarkupRecord& record);
+    void NoteEmptiedSection(const CommandContext& context);
+    bool ReopenSection(const CommandContext& context);
+    void GiveRecordBack(const CommandContext& context);
+
+    /// Made by the first Execute: every Redo finds the markup as that did.
+    ComPtr<IDataChangeCommand> recreation_;
+    std::unique_ptr<RecordHandle> recordData_;
+    bool emptiedSection_ = false;
+};
+
+/// The command that removes a drag clone; null when it cannot be made.
+ComPtr<IDataChangeCommand> MakeDeleteCloneCmd(MarkupId cloneId);
+
+} // namespace vexal

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/commands/command_context.h"
+
+namespace vexal {
+
+/// Closes a hidden model and takes it out of the markup collection and off its page. Its record is the caller's affair.
+void RemoveFromPage(const CommandContext& context, IDrawObject2D& model, StringView page);
+
+} // namespace vexal

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/viewer/commands.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace vexal {
+
+struct Param
+{
+    ParamId id;
+    Variant value;
+};
+
+/// The numbered parameters of a command. Each reader takes one VARIANT type and counts any other as absent,
+/// as it does a number that is not finite.
+class Params
+{
+public:
+    /// Keeps a deep copy; a VT_BYREF shares its pointee.
+    HRESULT Put(ParamId id, const VARIANT& value);
+
+    /// A parameter of any type, or null.
+    const Variant* Find(ParamId id) const;
+
+    std::optional<StringView> Text(ParamId id) const;
+    std::optional<double> Number(ParamId id) const;
+    std::optional<LONG> Integer(ParamId id) const;
+    /// The low 16 bits of a VT_I4, with their sign: how levels, clouds and kinds travel.
+    std::optional<int> ShortInteger(ParamId id) const;
+    std::optional<VARIANT_BOOL> Flag(ParamId id) const;
+    /// A VT_SAFEARRAY of doubles, valid until the parameter is set again.
+    std::optional<std::span<const double>> Numbers(ParamId id) const;
+
+    /// Each stores the parameter and answers true, or leaves `value` alone and answers false.
+    bool Require(ParamId id, String& value) const { return Take(Text(id), value); }
+    bool Require(ParamId id, double& value) const { return Take(Number(id), value); }
+    bool Require(ParamId id, LONG& value) const { return Take(Integer(id), value); }
+    bool RequireShort(ParamId id, int& value) const { return Take(ShortInteger(id), value); }
+    /// A VT_I4 that the page is to turn into a markup id.
+    bool RequireId(ParamId id, Variant& value) const { return Take(Integer(id), value); }
+    bool RequireAny(ParamId id, Variant& value) const;
+
+private:
+    template <class Found, class Value>
+    static bool Take(const std::optional<Found>& found, Value& value)
+    {
+        if (found)
+            value = *found;
+        return found.has_value();
+    }
+
+    const Variant* Find(ParamId id, VARTYPE type) const;
+
+    std::vector<Param> params_;
+};
+
+/// A new command of the library with these parameters; null when it cannot be made.
+ComPtr<IDataChangeCommand> MakeCommand(const ClassInfo& commandClass, std::initializer_list<Param> params);
+
+/// A new group of the viewer's with those of `commands` that are not null; null when it cannot be made.
+ComPtr<IDataChangeCommandGroup> MakeGroup(std::initializer_list<ComPtr<IDataChangeCommand>> commands = {});
+
+} // namespace vexal

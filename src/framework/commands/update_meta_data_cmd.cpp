@@ -1,0 +1,129 @@
+#include "framework/commands/update_meta_data_cmd.h"
+
+#include "framework/model/model_access.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace vexal {
+namespace {
+
+/// The fields that take the value as it is.
+constexpr std::pair<StringView, RecordField> kPlainFields[] = {
+    {u"Author", RecordField::Author}, {u"Name", RecordField::Name},         {u"Notes", RecordField::Notes},
+    {u"Status", RecordField::Status}, {u"_Version", RecordField::Version}, {u"_view", RecordField::View},
+};
+
+bool LabelFollowsName(IMarkupRecord& record)
+{
+    const StringView flag = record.Get(RecordField::LabelFromName);
+    return flag.empty() || flag == u"1";
+}
+
+/// Whether `label` starts with the first word of `defaultLabel`, and so is a default label already.
+bool IsOfTheSameSeries(StringView label, StringView defaultLabel)
+{
+    const std::size_t blank = defaultLabel.find(u' ');
+    return blank != StringView::npos && label.starts_with(defaultLabel.substr(0, blank));
+}
+
+void NotifyChange(const CommandContext& context)
+{
+    if (const auto viewer = Query<IUpdateSuppression>(context.Get())) {
+        viewer->SetModified(VARIANT_TRUE);
+        viewer->NotifyModified();
+    }
+}
+
+} // namespace
+
+bool CUpdateMetaDataCmd::ReadParams(const Params& params)
+{
+    return ReadAddress(params) && !address_.page.empty() && params.Require(UpdateMetaDataCmd_Param_Field, field_)
+           && (field_ == u"Modified" || params.Require(UpdateMetaDataCmd_Param_Value, value_));
+}
+
+bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
+{
+    const auto record = context.FindRecord(address_);
+    if (!record)
+        return false;
+    before_ = {{RecordField::ModificationStamp, String(record->Get(RecordField::ModificationStamp))}};
+
+    if (field_ == u"Modified")
+        record->MarkModified();
+    for (const auto& [name, field] : kPlainFields)
+        if (name == field_)
+            Change(*record, field, value_);
+    if (field_ == u"Label" || (field_ == u"Name" && LabelFollowsName(*record)))
+        UpdateRecordLabel(*record, context.FindMarkup(address_).Get());
+    RedrawForStatus(context);
+    return true;
+}
+
+bool CUpdateMetaDataCmd::Reapply(const CommandContext& context)
+{
+    const bool applied = Apply(context);
+    NotifyChange(context);
+    return applied;
+}
+
+void CUpdateMetaDataCmd::Revert(const CommandContext& context)
+{
+    const auto record = context.FindRecord(address_);
+    if (!record)
+        return;
+    for (const auto& [field, text] : before_ | std::views::reverse)
+        record->Set(field, text);
+    RedrawForStatus(context);
+    NotifyChange(context);
+}
+
+void CUpdateMetaDataCmd::Change(IMarkupRecord& record, RecordField field, StringView text)
+{
+    before_.emplace_back(field, record.Get(field));
+    record.Set(field, text);
+}
+
+/// An empty label falls back on the name, and an empty name on a default label.
+void CUpdateMetaDataCmd::UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D* model)
+{
+    String label = AsLabelText(value_);
+    if (label.empty()) {
+        label = record.Get(RecordField::Name);
+        Change(record, RecordField::LabelFromName, u"1");
+    }
+    if (const auto labelled = label.empty() ? Query<IDrawObject2D3>(model) : nullptr) {
+        label = DefaultLabelOf(*labelled, address_.page, record.Get(RecordField::Type));
+        if (IsOfTheSameSeries(record.Get(RecordField::Label), label))
+            label = record.Get(RecordField::Label);
+        if (!label.empty())
+            Change(record, RecordField::LabelFromName, u"0");
+    }
+    Change(record, RecordField::Label, label);
+}
+
+/// The status shows as a halo.
+void CUpdateMetaDataCmd::RedrawForStatus(const CommandContext& context) const
+{
+    if (const auto model = field_ == u"Status" ? context.FindMarkup(address_) : nullptr)
+        const HiddenView redrawn(context, *model);
+}
+
+ComPtr<IDataChangeCommand> MakeMetaDataCmd(MarkupId id, StringView page, StringView field, StringView value)
+{
+    return MakeCommand(classes::UpdateMetaDataCmd, {{Cmd_Param_ID, id},
+                                                    {Cmd_Param_Page, page},
+                                                    {UpdateMetaDataCmd_Param_Field, field},
+                                                    {UpdateMetaDataCmd_Param_Value, value}});
+}
+
+String AsLabelText(StringView text)
+{
+    String label(text);
+    std::ranges::replace_if(label, [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
+    label.erase(label.find_last_not_of(u" \t\v\f") + 1);
+    return label;
+}
+
+} // namespace vexal

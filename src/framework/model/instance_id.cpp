@@ -1,0 +1,42 @@
+#include "framework/model/instance_id.h"
+
+#include "framework/editor_access.h"
+#include "platform/system/clock.h"
+
+namespace vexal {
+namespace {
+
+constexpr int kLookups = 40;
+constexpr std::chrono::milliseconds kPause{500};
+
+} // namespace
+
+HRESULT RegisterByInstanceId(Editor* editor, StringView instanceId, IIdMapItem& model, OnCancelledLoad onCancel)
+{
+    const std::size_t colon = instanceId.find(u':');
+    const bool hasKey = colon != StringView::npos;
+    const StringView key = hasKey ? instanceId.substr(0, colon) : StringView();
+    const auto page = FindPage(editor, hasKey ? instanceId.substr(colon + 1) : instanceId);
+    if (!page)
+        return E_FAIL;
+
+    for (int lookup = 0; lookup < kLookups; ++lookup) {
+        if (onCancel == OnCancelledLoad::GiveUp && IsLoadCancelled(editor))
+            return E_FAIL;
+        if (const auto id = page->FindId(key))
+            return page->Add(*id, &model);
+        Sleep(kPause);
+    }
+    return E_FAIL;
+}
+
+HRESULT RegisterLoadedModel(const VARIANT& editor, StringView page, IIdMapItem& model)
+{
+    const auto found = FindPage(PointerIn<Editor>(editor), page);
+    if (!found)
+        return E_FAIL;
+    const MarkupId id = GetValue(model, &IIdMapItem::get_Id);
+    return found->Add(id > 0 ? id : found->NewId(), &model);
+}
+
+} // namespace vexal

@@ -1,0 +1,45 @@
+#include "framework/model/pass_through_attributes.h"
+
+#include "framework/model/instance_id.h"
+#include "platform/com/safe_array.h"
+
+#include <algorithm>
+
+namespace vexal {
+
+void PassThroughAttributes::Keep(StringView name, StringView value)
+{
+    const auto place = std::ranges::partition_point(
+        attributes_, [&](const auto& attribute) { return Collate(attribute.first, name) < 0; });
+    if (place == attributes_.end() || place->first != name)
+        attributes_.emplace(place, name, value);
+}
+
+void PassThroughAttributes::WriteTo(QMXCore::XmlElement& element) const
+{
+    for (const auto& [name, value] : attributes_)
+        element.Add(name, value);
+}
+
+Variant PassThroughAttributes::ToParam() const
+{
+    std::vector<Bstr> texts;
+    for (const auto& [name, value] : attributes_) {
+        texts.emplace_back(name);
+        texts.emplace_back(value);
+    }
+    return ArrayVariant({std::move(texts)});
+}
+
+void PassThroughAttributes::HandOver(const VARIANT& param, IPersistable2& model)
+{
+    const SAFEARRAY* array = ArrayIn(param);
+    const auto* texts = array ? std::get_if<std::vector<Bstr>>(&array->elements) : nullptr;
+    for (std::size_t i = 0; texts && i + 1 < texts->size(); i += 2) {
+        // An instance id would register the model behind its command's back.
+        if ((*texts)[i].View() != kInstanceIdAttribute)
+            model.SetAttribute((*texts)[i], (*texts)[i + 1]);
+    }
+}
+
+} // namespace vexal

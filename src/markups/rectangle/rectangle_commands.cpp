@@ -1,0 +1,88 @@
+#include "markups/rectangle/rectangle_commands.h"
+
+#include "framework/commands/corner_params.h"
+
+namespace vexal {
+namespace {
+
+bool ReadBox(const Params& params, Box& box)
+{
+    if (HasCornerParams(params))
+        return ReadCornerParams(params, box);
+    return params.Require(RectangleCmd_Param_Width, box.width) && params.Require(RectangleCmd_Param_Height, box.height)
+           && params.Require(RectangleCmd_Param_CenterX, box.centre.x)
+           && params.Require(RectangleCmd_Param_CenterY, box.centre.y)
+           && params.Require(RectangleCmd_Param_Rotation, box.rotation);
+}
+
+void GiveBox(IRectangle2DModify2& rectangle, const Box& box)
+{
+    rectangle.put_Width(box.width);
+    rectangle.put_Height(box.height);
+    rectangle.put_RotationAround(box.rotation, box.centre.x, box.centre.y);
+    rectangle.put_Center(box.centre.x, box.centre.y);
+}
+
+} // namespace
+
+bool CCreateRectangleCmd::ReadParams(const Params& params)
+{
+    if (!ReadAddress(params) || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !ReadBox(params, box_))
+        return false;
+
+    ReadRecordParams(params);
+    cloud_ = params.ShortInteger(RectangleCmd_Param_Cloud).value_or(0);
+    visible_ = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
+    rounded_ = params.Flag(RectangleCmd_Param_Rounded).value_or(VARIANT_FALSE);
+    markupType_ = params.Text(Cmd_Param_MarkupType).value_or(u"");
+    isMarkup_ = markupType_.empty() ? params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_FALSE) : VARIANT_TRUE;
+    if (!HasCornerParams(params)) {
+        visible_ = params.Flag(RectangleCmd_Param_Visible).value_or(visible_);
+        KeepParamsAsRead();
+    }
+    return true;
+}
+
+bool CCreateRectangleCmd::Build(const CommandContext&, IDrawObject2D3& model)
+{
+    const auto curve = Query<ICurve2D2>(&model);
+    const auto rectangle = Query<IRectangle2DModify2>(&model);
+    GiveBox(*rectangle, box_);
+    rectangle->put_Rounded(rounded_);
+    curve->put_Cloud(cloud_);
+    curve->put_Visible(visible_);
+    model.put_MarkupType(Bstr(markupType_));
+    model.put_IsMarkup(isMarkup_);
+    return true;
+}
+
+void CCreateRectangleCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    if (isMarkup_ == VARIANT_TRUE && IsOnNamedPage())
+        AddMarkupRecord(context, model,
+                        {.type = markupType_, .category = markupType_, .label = GiveLabel(model, markupType_)});
+}
+
+bool CModifyRectangleCmd::ReadParams(const Params& params)
+{
+    return ReadAddress(params) && ReadBox(params, wanted_);
+}
+
+void CModifyRectangleCmd::Assign(IRectangle2D& model, const Box& box) const
+{
+    if (const auto rectangle = Query<IRectangle2DModify2>(&model))
+        GiveBox(*rectangle, box);
+}
+
+ComPtr<IDataChangeCommand> MakeModifyRectangleCmd(const VARIANT& id, const VARIANT& page, const Box& box)
+{
+    return MakeCommand(classes::ModifyRectangleCmd, {{Cmd_Param_ID, Variant(id)},
+                                                     {Cmd_Param_Page, Variant(page)},
+                                                     {RectangleCmd_Param_Width, box.width},
+                                                     {RectangleCmd_Param_Height, box.height},
+                                                     {RectangleCmd_Param_CenterX, box.centre.x},
+                                                     {RectangleCmd_Param_CenterY, box.centre.y},
+                                                     {RectangleCmd_Param_Rotation, box.rotation}});
+}
+
+} // namespace vexal
