@@ -15,20 +15,7 @@ bool IsSurrogate(char32_t code)
     return code >= 0xD800 && code <= 0xDFFF;
 }
 
-char32_t TakeCodePoint(StringView& text)
-{
-    const char32_t first = text.front();
-    text.remove_prefix(1);
-    if (!IsSurrogate(first))
-        return first;
-    if (first >= 0xDC00 || text.empty() || text.front() < 0xDC00 || text.front() > 0xDFFF)
-        return kReplacement;
-    const char32_t second = text.front();
-    text.remove_prefix(1);
-    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-}
-
-char32_t TakeCodePoint(std::string_view& text)
+char32_t TakeUtf8(std::string_view& text)
 {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -51,6 +38,19 @@ char32_t TakeCodePoint(std::string_view& text)
 
 } // namespace
 
+char32_t TakeCodePoint(StringView& text)
+{
+    const char32_t first = text.front();
+    text.remove_prefix(1);
+    if (!IsSurrogate(first))
+        return first;
+    if (first >= 0xDC00 || text.empty() || text.front() < 0xDC00 || text.front() > 0xDFFF)
+        return kReplacement;
+    const char32_t second = text.front();
+    text.remove_prefix(1);
+    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+}
+
 std::string ToUtf8(StringView text)
 {
     std::string bytes;
@@ -71,7 +71,7 @@ String FromUtf8(std::string_view text)
     String units;
     units.reserve(text.size());
     while (!text.empty()) {
-        const char32_t code = TakeCodePoint(text);
+        const char32_t code = TakeUtf8(text);
         if (code < 0x10000) {
             units += static_cast<char16_t>(code);
         } else {

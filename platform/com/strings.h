@@ -10,6 +10,9 @@ namespace vexal {
 using String = std::u16string;
 using StringView = std::u16string_view;
 
+/// Takes the first character off a text that is not empty. A surrogate without its partner gives U+FFFD.
+char32_t TakeCodePoint(StringView& text);
+
 /// A surrogate without its partner becomes U+FFFD.
 std::string ToUtf8(StringView text);
 

@@ -1,42 +1,14 @@
 #pragma once
 
-#include "platform/com/com_ptr.h"
-#include "platform/geometry/point.h"
-#include "platform/renderer/colour.h"
+#include "platform/renderer/segment.h"
+#include "platform/renderer/viewport.h"
 
-#include <span>
-#include <vector>
+#include <map>
 
 namespace vexal {
 
-class VexalOverlay;
+class VexalDrawList;
 class VexalScene;
-
-namespace DL {
-class Drawable;
-}
-
-/// A pixel of the display: x to the right, y downwards.
-struct DevicePoint
-{
-    int x = 0;
-    int y = 0;
-};
-
-/// The colours that a run of drawables shares. It lives as long as their segment.
-class QMX_HT_Rendition
-{
-public:
-    /// While on, the drawables show in `colour` instead of their own.
-    void setHighlightColor(Colour colour, bool on);
-};
-
-/// The drawables of one view, kept and removed together. It belongs to its overlay.
-class VexalSegment
-{
-public:
-    VexalOverlay& Overlay() const;
-};
 
 /// Keeps an overlay's segments in drawing order.
 class ISegmentMaster2
@@ -51,11 +23,24 @@ protected:
 };
 
 /// One layer of a scene. Drawing calls take page inches and degrees and go into the open segment.
-class VexalOverlay
+class VexalOverlay final : private ISegmentMaster2
 {
 public:
-    VexalScene& Scene() const;
-    ISegmentMaster2& GetSegmentMaster();
+    using Segments = std::map<DrawingOrder, VexalSegment>;
+
+    /// Scene units an inch.
+    static constexpr double inchToSheetFactor = 1200;
+
+    explicit VexalOverlay(VexalScene& scene) : scene_(scene) {}
+    VexalOverlay(const VexalOverlay&) = delete;
+    VexalOverlay& operator=(const VexalOverlay&) = delete;
+
+    VexalScene& Scene() const { return scene_; }
+    ISegmentMaster2& GetSegmentMaster() { return *this; }
+    /// From the bottom up.
+    const Segments& AllSegments() const { return segments_; }
+    /// Removes every segment.
+    void Clear();
 
     /// Opens a segment on top of the others.
     VexalSegment* CreateSegment();
@@ -100,6 +85,22 @@ public:
     void AddInchFilledEllipse(Point centre, double majorRadius, double minorRadius, double start, double end,
                               double rotation);
 
+    /// The font of the text that follows. Unlike the pen it outlasts the segment.
+    void SetFont(const Font& font);
+    void SetFontName(StringView face);
+    void SetFontPointHeight(double points);
+    void SetFontStyle(int style);
+    const Font& GetFont() const { return *font_; }
+    /// In pixels at the current zoom, one for each UTF-16 unit.
+    std::vector<double> GetCharWidths(StringView text) const;
+    /// `start` is the left end of the baseline.
+    void AddInchText(Point start, StringView text);
+
+    /// Copies a symbol into the segment; `toScene` maps its coordinates to scene units.
+    void AddTransformedDrawables(const Transform& toScene, const VexalDrawList& symbol);
+    /// A mark of the user interface, whose size is in pixels.
+    void AddMarker(DrawOp marker, Point at, int style);
+
     /// Adds a halo of `colour` along one drawable.
     void HighlightDrawable(const DL::Drawable* drawable, Colour colour);
     /// Adds one patch of `colour` over the box around all the drawables.
@@ -109,6 +110,25 @@ public:
     double InchToScreenScale() const;
     double ScreenToInchScale() const;
     DevicePoint InchToScreenSpace(Point point) const;
+
+private:
+    VexalSegment* CreateSegmentAt(int& index) override;
+    void RemoveSegment(VexalSegment* segment) override { DeleteSegment(segment); }
+
+    /// The pen, for changing: the next drawable no longer shares that of the last.
+    Pen& ChangedPen();
+    void Add(DrawOp op, std::span<const double> numbers, StringView text = {});
+    void Add(DrawOp op, std::initializer_list<double> numbers) { Add(op, std::span(numbers)); }
+    void AddPoints(DrawOp op, std::span<const Point> points);
+    void AddCopy(const DL::Drawable& drawable, const Pen& pen);
+
+    VexalScene& scene_;
+    Segments segments_;
+    DrawingOrder top_;
+    VexalSegment* open_ = nullptr;
+    Pen pen_;
+    bool penChanged_ = true;
+    std::shared_ptr<const Font> font_ = std::make_shared<Font>();
 };
 
 } // namespace vexal

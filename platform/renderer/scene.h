@@ -25,16 +25,48 @@ public:
     virtual bool IsReady() = 0;
 };
 
+/// Hears of every change to a scene, as an index of its segments must.
+class SceneObserver
+{
+public:
+    virtual void OnSegmentChanged(const VexalSegment& segment) = 0;
+    /// The segment is still whole.
+    virtual void OnSegmentRemoved(const VexalSegment& segment) = 0;
+
+protected:
+    ~SceneObserver() = default;
+};
+
 /// All that is drawn for one sheet: its own drawing and the overlays above it.
 class VexalScene
 {
 public:
+    VexalScene();
+    VexalScene(const VexalScene&) = delete;
+    VexalScene& operator=(const VexalScene&) = delete;
+    ~VexalScene();
+
+    /// The published sheet, beneath all overlays.
+    VexalOverlay& SheetDrawing() { return sheetDrawing_; }
     /// Null for a level that the scene lacks.
     VexalOverlay* GetOverlay(int level);
     /// Null for any level but the user interface's.
     ComPtr<IVexalOverlayCOM3> SelectDrawOverlay(int level);
+
     /// Null while the scene is not shown.
-    VexalAbstractCanvas* GetCanvas();
+    VexalAbstractCanvas* GetCanvas() { return canvas_; }
+    void SetCanvas(VexalAbstractCanvas* canvas) { canvas_ = canvas; }
+    SceneObserver* Observer() const { return observer_; }
+    void SetObserver(SceneObserver* observer) { observer_ = observer; }
+
+    Viewport viewport;
+
+private:
+    VexalAbstractCanvas* canvas_ = nullptr;
+    SceneObserver* observer_ = nullptr;
+    VexalOverlay sheetDrawing_{*this};
+    VexalOverlay overlays_[3]{VexalOverlay(*this), VexalOverlay(*this), VexalOverlay(*this)};
+    ComPtr<IVexalOverlayCOM3> ui_;
 };
 
 } // namespace vexal

@@ -3,9 +3,12 @@
 #include "platform/system/user_locale.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vexal {
+
+class FontService;
 
 /// What the library asks of the machine and its user. A host or a test replaces any member by assigning to it, and
 /// `Services() = {}` brings back the defaults.
@@ -25,6 +28,9 @@ struct SystemServices
     bool shiftDown = false;
     /// None while the clipboard holds no text.
     std::optional<String> clipboardText;
+    /// Null leaves only the plain measures of `FontService` itself.
+    std::shared_ptr<FontService> fonts;
+
     UserLocale userLocale;
     std::map<LCID, LocaleNames> supportedLocales = StandardLocales();
     /// Decides where in the registry the user's settings lie.

@@ -3,6 +3,16 @@
 #include "platform/com/class_factory.h"
 
 #include "framework/bounds.h"
+#include "framework/commands/change_index_cmd.h"
+#include "framework/commands/delete_draw_object_cmd.h"
+#include "framework/commands/ignore_update_command.h"
+#include "framework/commands/move_cmd.h"
+#include "framework/commands/update_meta_data_cmd.h"
+#include "framework/control/geom_handle.h"
+#include "markups/rectangle/rectangle.h"
+#include "markups/rectangle/rectangle_commands.h"
+#include "markups/rectangle/rectangle_control.h"
+#include "markups/rectangle/rectangle_view.h"
 
 #include "selection/selection_id.h"
 
@@ -19,8 +29,20 @@ constexpr ClassEntry Entry()
 constexpr ClassEntry kClasses[] = {
     // framework
     Entry<CBounds2D>(),
+    Entry<CChangeIndexCmd>(),
+    Entry<CConHandle>(),
+    Entry<CDeleteDrawObjectCmd>(),
+    Entry<CFreeHandle>(),
+    Entry<CMoveCmd>(),
+    Entry<CUpdateMetaDataCmd>(),
+    Entry<IgnoreUpdateCommand>(),
 
     // markups
+    Entry<CRectangle2D>(),
+    Entry<CRectangle2DControl>(),
+    Entry<CRectangle2DView>(),
+    Entry<CCreateRectangleCmd>(),
+    Entry<CModifyRectangleCmd>(),
 
     // selection
     Entry<CSelectionID>(),

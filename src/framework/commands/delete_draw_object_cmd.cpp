@@ -79,10 +79,11 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
         return true;
 
     const auto clone = CloneCommandOf(model);
-    const auto reorder = MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
-                                                               {ChangeIndexCmd_Param_NewIndex, *index},
-                                                               {ChangeIndexCmd_Param_SegmentIndex, DrawingPositionOf(model)},
-                                                               {ChangeIndexCmd_Param_Page, address_.page}});
+    const auto reorder =
+        MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
+                                              {ChangeIndexCmd_Param_NewIndex, *index},
+                                              {ChangeIndexCmd_Param_SegmentIndex, DrawingPositionOf(model)},
+                                              {ChangeIndexCmd_Param_Page, address_.page}});
     if (!clone || !reorder)
         return false;
     if (const auto record = context.FindRecord(address_))

@@ -10,7 +10,7 @@ namespace {
 
 /// The fields that take the value as it is.
 constexpr std::pair<StringView, RecordField> kPlainFields[] = {
-    {u"Author", RecordField::Author}, {u"Name", RecordField::Name},         {u"Notes", RecordField::Notes},
+    {u"Author", RecordField::Author}, {u"Name", RecordField::Name},        {u"Notes", RecordField::Notes},
     {u"Status", RecordField::Status}, {u"_Version", RecordField::Version}, {u"_view", RecordField::View},
 };
 
@@ -121,7 +121,8 @@ ComPtr<IDataChangeCommand> MakeMetaDataCmd(MarkupId id, StringView page, StringV
 String AsLabelText(StringView text)
 {
     String label(text);
-    std::ranges::replace_if(label, [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
+    std::ranges::replace_if(
+        label, [](char16_t c) { return c == u'\n' || c == u'\r'; }, u' ');
     label.erase(label.find_last_not_of(u" \t\v\f") + 1);
     return label;
 }

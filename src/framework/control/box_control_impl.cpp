@@ -3,7 +3,7 @@
 #include "framework/control/geom_handle.h"
 #include "framework/model/model_access.h"
 #include "framework/view/pen.h"
-#include "platform/system/keyboard.h"
+#include "platform/system/services.h"
 
 namespace vexal {
 namespace {

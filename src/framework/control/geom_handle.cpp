@@ -7,7 +7,7 @@
 #include "interfaces/markup_types.h"
 #include "module/resource_strings.h"
 #include "platform/renderer/scene.h"
-#include "platform/system/keyboard.h"
+#include "platform/system/services.h"
 
 namespace vexal {
 namespace {

@@ -1,5 +1,7 @@
 #include "framework/model/format_dependencies.h"
 
+#include "platform/com/com_ptr.h"
+
 namespace vexal {
 namespace {
 
@@ -13,8 +15,7 @@ void Enable(FormatProperties& format, std::span<const FormatPropertyType> types,
 
 bool IsOn(FormatProperty& property)
 {
-    Variant value;
-    return Succeeded(property.GetValue(&value)) && NumberIn(value).value_or(0) != 0;
+    return NumberIn(ValueOf(property)).value_or(0) != 0;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "framework/model/instance_id.h"
 
 #include "framework/editor_access.h"
-#include "platform/system/clock.h"
+#include "platform/system/services.h"
 
 namespace vexal {
 namespace {

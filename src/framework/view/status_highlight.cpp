@@ -30,7 +30,7 @@ MarkupStatusCode GetMarkupStatus(IMarkupRecord* record)
 bool IsStatusHighlightEnabled(MarkupStatusCode status)
 {
     return status >= MarkupStatusCode::ForReview
-           && ReadUserInterfaceValue(u"Show Markup Status Highlights").value_or(1) != 0;
+           && ReadUserInterfaceSetting(settings::kShowStatusHighlights).value_or(1) != 0;
 }
 
 std::optional<Colour> GetStatusHighlightColor(MarkupStatusCode status, bool askViewer)

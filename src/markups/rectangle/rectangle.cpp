@@ -107,7 +107,8 @@ HRESULT CRectangle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     return Labelled::InitAfterLoad(pageDescriptor, editor);
 }
 
-/// In old documents a callout's box had a weight of its own and no pattern; now it has the callout's weight and is solid.
+/// In old documents a callout's box had a weight of its own and no pattern; now it has the callout's weight and is
+/// solid.
 void CRectangle2D::UpgradeOldCalloutPart()
 {
     if (FormatProperty* weight = FindProperty(Format(), FormatProperty_LineWeight))
