@@ -9,6 +9,12 @@
 
 namespace vexal {
 
+struct IVexalDisplayCanvasCOM;
+
+/// The message and the command that have the paste item follow the clipboard.
+inline constexpr int kClipboardChangedMessage = 0x308;
+inline constexpr LONG kUpdatePasteCommand = 0x8085;
+
 /// The window in which the reviewer sees the current section.
 class Viewer
 {
@@ -24,6 +30,10 @@ public:
     virtual std::optional<std::uint32_t> GetSelectionColour() = 0;
     /// False turns selection colouring and grips off.
     virtual bool ShowsSelection() = 0;
+    /// Null while no sheet is shown.
+    virtual ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() = 0;
+    /// When the active tool is the selector, has it take up a selection that was made elsewhere.
+    virtual void ActivateSelectorTool() = 0;
 };
 
 /// The version of the markup data in the document being loaded.
@@ -53,6 +63,12 @@ public:
     virtual String GetViewText() = 0;
     virtual MarkupDataVersion GetMarkupDataVersion() = 0;
     virtual bool IsSnappingOn() = 0;
+    /// The current section's `ISelectionSet2`; may be null.
+    virtual ComPtr<IUnknown> GetSelectionSet() = 0;
+    /// The page's `IStampResourceManager`; may be null.
+    virtual ComPtr<IUnknown> GetPageObject(StringView descriptor) = 0;
+    /// Runs one of the viewer's own commands.
+    virtual void OnCommand(int message, LONG command) = 0;
 };
 
 } // namespace vexal

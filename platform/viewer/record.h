@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/com_ptr.h"
+#include "platform/viewer/observable.h"
 
 #include <memory>
 
@@ -53,6 +54,8 @@ struct IMarkupRecord : Extends<IMarkupRecordData>
     virtual void NotifyRestored() = 0;
     /// The positive number that the markup's segments carry.
     virtual int SegmentIdentifier() = 0;
+    /// The record as the viewer's lists know it; a stamp's object properties are kept there.
+    virtual ObjectFramework::ObservableLegacyInstance& PropertyOwner() = 0;
 };
 
 /// What a new record starts with.

@@ -31,6 +31,10 @@ class UiManager : public UiItemTarget
 {
 public:
     virtual bool IsItemEnabled(const Token& item) = 0;
+    /// While an item's flag is set, `EnableItem` leaves it as it is.
+    virtual void SetItemFlag(const Token& item, bool held) = 0;
+    /// Whether a 2D sheet is being presented, rather than another sort of section.
+    virtual bool PresentsSheet() = 0;
     /// The same dispatcher as the viewer's.
     virtual QMXApplicationFramework::QMXAppMessageDispatcher& GetDispatcher() = 0;
 };

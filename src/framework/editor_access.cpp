@@ -1,6 +1,7 @@
 #include "framework/editor_access.h"
 
-#include "platform/renderer/scene.h"
+#include "interfaces/selection_set.h"
+#include "platform/viewer/canvas.h"
 
 namespace vexal {
 
@@ -38,6 +39,13 @@ bool ShowsSelection(Editor* editor)
 {
     Viewer* viewer = editor ? editor->GetViewer() : nullptr;
     return !viewer || viewer->ShowsSelection();
+}
+
+void RedisplaySelection(Editor* editor, bool refreshMenu)
+{
+    Viewer* viewer = editor ? editor->GetViewer() : nullptr;
+    if (const auto selection = viewer ? Query<ISelectionSet2>(editor->GetSelectionSet()) : nullptr)
+        selection->UpdateDisplay(viewer->GetDisplayCanvas().Get(), ToVariantBool(refreshMenu), VARIANT_FALSE);
 }
 
 bool ReadLockedFlagBit3(SectionLoadState& state)

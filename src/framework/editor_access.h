@@ -20,6 +20,9 @@ ComPtr<IMarkupRecord> FindRecord(Editor* editor, StringView page, MarkupId id);
 /// False while the viewer has selection colours and grips switched off.
 bool ShowsSelection(Editor* editor);
 
+/// Draws the grips of the selection again.
+void RedisplaySelection(Editor* editor, bool refreshMenu = false);
+
 /// Whether the viewer has given up loading the section.
 bool ReadLockedFlagBit3(SectionLoadState& state);
 bool IsLoadCancelled(Editor* editor);

@@ -3,6 +3,7 @@
 #include "platform/com/hresult.h"
 #include "platform/toolkit/app_message.h"
 #include "platform/toolkit/command_tokens.h"
+#include "platform/viewer/observable.h"
 
 #include <set>
 #include <utility>
@@ -47,6 +48,11 @@ struct ObjectsPickedMessage : TypedMessage<ObjectsPickedMessage>
 struct ObjectsSelectionChangedMessage : TypedMessage<ObjectsSelectionChangedMessage>
 {
     static constexpr std::string_view kClassName = "ObjectsSelectionChangedMessage";
+
+    std::vector<ObjectFramework::Observable*> objects;
+    bool selected = true;
+    /// Whether what is no markup leaves the selection first.
+    bool replace = false;
 };
 
 /// Sent by a section before every paint and after every zoom.

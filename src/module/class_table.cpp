@@ -5,6 +5,7 @@
 #include "framework/bounds.h"
 #include "framework/commands/change_index_cmd.h"
 #include "framework/commands/delete_draw_object_cmd.h"
+#include "framework/commands/format_property_change_cmd.h"
 #include "framework/commands/ignore_update_command.h"
 #include "framework/commands/move_cmd.h"
 #include "framework/commands/update_meta_data_cmd.h"
@@ -13,6 +14,11 @@
 #include "markups/rectangle/rectangle_commands.h"
 #include "markups/rectangle/rectangle_control.h"
 #include "markups/rectangle/rectangle_view.h"
+#include "selection/control_collection.h"
+#include "selection/hit_tester.h"
+#include "selection/point_snapper.h"
+#include "selection/selection_id.h"
+#include "selection/selection_set.h"
 
 #include "selection/selection_id.h"
 
@@ -36,6 +42,7 @@ constexpr ClassEntry kClasses[] = {
     Entry<CMoveCmd>(),
     Entry<CUpdateMetaDataCmd>(),
     Entry<IgnoreUpdateCommand>(),
+    Entry<CFormatPropertyChangeCmd>(),
 
     // markups
     Entry<CRectangle2D>(),
@@ -46,6 +53,10 @@ constexpr ClassEntry kClasses[] = {
 
     // selection
     Entry<CSelectionID>(),
+    Entry<CControlCollection2>(),
+    Entry<CGraphicalHitTester>(),
+    Entry<CPointSnapper>(),
+    Entry<CSelectionSet2>(),
 
     // measure
 

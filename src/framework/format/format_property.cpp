@@ -197,6 +197,16 @@ Variant ValueOf(FormatProperty& property)
     return value;
 }
 
+PropertyState StateOf(FormatProperty& property)
+{
+    PropertyState state;
+    property.GetRawValue(&state.value);
+    property.GetModifierType(&state.modifierType);
+    property.GetModifierValue(&state.modifier);
+    property.GetEnabled(&state.enabled);
+    return state;
+}
+
 LONG SaturatedInteger(double number)
 {
     using Limits = std::numeric_limits<LONG>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/format/change_text.h"
 #include "framework/format/property_kinds.h"
 #include "platform/toolkit/xml_serializer.h"
 
@@ -50,6 +51,9 @@ std::unique_ptr<FormatProperty> CreateFormatProperty(FormatPropertyType type = F
 
 /// The value in effect; empty when the property has none.
 Variant ValueOf(FormatProperty& property);
+
+/// All of the property as it is stored, its modifier not applied.
+PropertyState StateOf(FormatProperty& property);
 
 /// `number` with its fraction cut off, held to the range of a LONG.
 LONG SaturatedInteger(double number);

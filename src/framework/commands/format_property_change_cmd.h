@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/commands/command_impl.h"
+#include "framework/format/change_text.h"
+#include "framework/format/format_properties.h"
+
+namespace vexal {
+
+/// Changes one format property that a markup's set holds, and lets the markup follow.
+class CFormatPropertyChangeCmd : public GeomCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::FormatPropertyChangeCmd;
+
+    CFormatPropertyChangeCmd() : GeomCommandImpl(Cmd_Param_Page) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    bool Apply(const CommandContext& context) override;
+    void Revert(const CommandContext& context) override;
+
+    void Give(IDrawObject2D& model, const PropertyState& state) const;
+
+    FormatPropertyType type_ = FormatProperty_None;
+    PropertyState wanted_;
+    /// The whole set, since a change also enables and disables other properties.
+    std::unique_ptr<ObjectFormatProperties> before_;
+};
+
+} // namespace vexal

@@ -1,0 +1,123 @@
+#include "selection/hit_tester.h"
+
+#include "platform/com/activation.h"
+
+#include <unordered_set>
+
+namespace vexal {
+namespace {
+
+constexpr int kPointAperture = 5;
+constexpr int kDrawableAperture = 10;
+
+/// The sheet's drawables and the overlays' cannot be enumerated together.
+bool CanEnumerate(const VARIANT& canvas, int plane)
+{
+    return PointerIn<IVexalDisplayCanvasCOM>(canvas) && (plane == DrawPlane_Sheet || (plane & DrawPlane_Sheet) == 0);
+}
+
+ComPtr<IUnknown> ObjectOf(ISelectionID2& hit)
+{
+    const auto model = GetObject<IUnknown>(hit, &ISelectionID2::get_DrawObject);
+    return model ? model : GetObject<IUnknown>(hit, &ISelectionID2::get_DrawObjectControl);
+}
+
+} // namespace
+
+template <class Question>
+HRESULT CGraphicalHitTester::OnPlane(const VARIANT& canvas, int plane, Question ask)
+{
+    auto* display = PointerIn<IVexalDisplayCanvasCOM>(canvas);
+    if (!selectCanvas_)
+        selectCanvas_ = Create<IVexalSelectCanvasCOM>(IVexalSelectCanvasCOM::kProgId);
+    if (!display || !selectCanvas_)
+        return E_POINTER;
+
+    selectCanvas_->SetScene(display->GetScene());
+    selectCanvas_->SetPickAperture(kPointAperture);
+    selectCanvas_->SetDrawPlane(plane);
+    const HRESULT result = Guarded([&] { return ask(*selectCanvas_); });
+    selectCanvas_->SetDrawPlane(DrawPlane_All);
+    selectCanvas_->SetScene(nullptr);
+    return result;
+}
+
+HRESULT CGraphicalHitTester::HitPoint(DevicePoint at, const VARIANT& canvas, int plane, ISelectionID2** hit)
+{
+    return OnPlane(canvas, plane, [&](IVexalSelectCanvasCOM& picker) {
+        const auto pick = picker.PickPoint(at);
+        RETURN_IF_FAILED(Query<ISelectionID2>(pick ? pick->tag : nullptr).CopyTo(hit));
+        return pick ? S_OK : E_FAIL;
+    });
+}
+
+HRESULT CGraphicalHitTester::HitMarkupOnly(int x, int y, VARIANT canvas, ISelectionID2** hit)
+{
+    return HitPoint({x, y}, canvas, DrawPlane_Markup, hit);
+}
+
+HRESULT CGraphicalHitTester::HitUIOnly(int x, int y, VARIANT canvas, ISelectionID2** hit)
+{
+    return HitPoint({x, y}, canvas, DrawPlane_Ui, hit);
+}
+
+HRESULT CGraphicalHitTester::HitRegion(int x1, int y1, int x2, int y2, VARIANT canvas, IQzCollection** hits)
+{
+    return OnPlane(canvas, DrawPlane_Markup, [&](IVexalSelectCanvasCOM& picker) {
+        ComPtr<IQzCollection> found;
+        RETURN_IF_FAILED(CreateInstance(kCollectionProgId, found));
+        std::unordered_set<IUnknown*> seen; // a callout is hit once for each part
+        for (const Pick& pick : picker.PickRegion({x1, y1}, {x2, y2}))
+            if (const auto hit = Query<ISelectionID2>(pick.tag); hit && seen.insert(ObjectOf(*hit).Get()).second)
+                found->_Add(hit.Get(), {});
+        return found.AssignTo(hits);
+    });
+}
+
+HRESULT CGraphicalHitTester::HitDrawables(int x, int y, VARIANT canvas, int plane, int* count)
+{
+    if (!CanEnumerate(canvas, plane))
+        return E_FAIL;
+    return OnPlane(canvas, plane, [&](IVexalSelectCanvasCOM& picker) {
+        picker.SetPickAperture(kDrawableAperture);
+        return Return(picker.PickDrawables({x, y}), count);
+    });
+}
+
+HRESULT CGraphicalHitTester::GetNextDrawableInfo(VARIANT canvas, int plane, VARIANT* info)
+{
+    if (!CanEnumerate(canvas, plane))
+        return E_FAIL;
+    return OnPlane(canvas, plane, [&](IVexalSelectCanvasCOM& picker) {
+        const auto pick = picker.NextPickedDrawable();
+        return ReturnVariant(pick ? Variant::Doubles(pick->parameters) : Variant(), info);
+    });
+}
+
+HRESULT CGraphicalHitTester::HitHyperlink(int x, int y, VARIANT canvas, VARIANT* hyperlink)
+{
+    return OnPlane(canvas, DrawPlane_Sheet, [&](auto& picker) { return picker.PickHyperlink({x, y}, hyperlink); });
+}
+
+HRESULT CGraphicalHitTester::HitObjectNode(int x, int y, VARIANT canvas, VARIANT* node)
+{
+    return OnPlane(canvas, DrawPlane_Sheet, [&](auto& picker) { return picker.PickObjectNode({x, y}, node); });
+}
+
+HRESULT CGraphicalHitTester::HitMarkupDrawables(int x, int y, VARIANT canvas, int* count)
+{
+    RETURN_IF_FAILED(Return(0, count));
+    return canvas.vt == VT_BYREF ? HitDrawables(x, y, canvas, DrawPlane_Markup, count) : E_POINTER;
+}
+
+HRESULT CGraphicalHitTester::GetNextMarkupDrawableID(VARIANT canvas, ISelectionID2** hit)
+{
+    if (!CanEnumerate(canvas, DrawPlane_Markup))
+        return E_FAIL;
+    return OnPlane(canvas, DrawPlane_Markup, [&](IVexalSelectCanvasCOM& picker) {
+        const auto pick = picker.NextPickedDrawable();
+        return Query<ISelectionID2>(pick ? pick->tag : nullptr).CopyTo(hit);
+    });
+}
+
+} // namespace vexal
