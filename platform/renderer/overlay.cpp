@@ -285,6 +285,11 @@ void VexalOverlay::HighlightDrawableBound(std::span<const DL::Drawable* const> d
     AddInchFilledRectangle(extent.min - margin, extent.max + margin, 0);
 }
 
+bool VexalOverlay::GetPaperUnitInches() const
+{
+    return scene_.paperUnitInches;
+}
+
 double VexalOverlay::InchToScreenScale() const
 {
     return scene_.viewport.pixelsPerInch;

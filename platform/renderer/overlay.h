@@ -106,6 +106,8 @@ public:
     /// Adds one patch of `colour` over the box around all the drawables.
     void HighlightDrawableBound(std::span<const DL::Drawable* const> drawables, Colour colour);
 
+    /// False for a sheet whose paper is measured in millimetres.
+    bool GetPaperUnitInches() const;
     /// Pixels an inch at the current zoom, and its inverse.
     double InchToScreenScale() const;
     double ScreenToInchScale() const;

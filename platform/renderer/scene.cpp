@@ -95,4 +95,22 @@ ComPtr<IVexalOverlayCOM3> VexalScene::SelectDrawOverlay(int level)
     return level == kUiOverlay ? ui_ : nullptr;
 }
 
+const DrawingScale* VexalScene::GetUnitsFromScreen(DevicePoint pixel) const
+{
+    const auto found = std::ranges::find_if(drawingScales, [&](const DrawingScale& scale) {
+        if (!scale.region)
+            return false;
+        const DevicePoint low = viewport.ToDevice(scale.region->min);
+        const DevicePoint high = viewport.ToDevice(scale.region->max);
+        return low.x <= pixel.x && pixel.x <= high.x && high.y <= pixel.y && pixel.y <= low.y;
+    });
+    return found == drawingScales.end() ? nullptr : &*found;
+}
+
+const DrawingScale* VexalScene::GetUnitsFromScreen() const
+{
+    const auto found = std::ranges::find_if(drawingScales, [](const DrawingScale& scale) { return !scale.region; });
+    return found == drawingScales.end() ? nullptr : &*found;
+}
+
 } // namespace vexal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/renderer/drawing_scale.h"
 #include "platform/renderer/ui_overlay.h"
 
 namespace vexal {
@@ -59,7 +60,13 @@ public:
     SceneObserver* Observer() const { return observer_; }
     void SetObserver(SceneObserver* observer) { observer_ = observer; }
 
+    /// The scale of the detail at that pixel, and that of the whole drawing; each null when there is none.
+    const DrawingScale* GetUnitsFromScreen(DevicePoint pixel) const;
+    const DrawingScale* GetUnitsFromScreen() const;
+
     Viewport viewport;
+    bool paperUnitInches = true;
+    std::vector<DrawingScale> drawingScales; ///< where two overlap, the earlier holds
 
 private:
     VexalAbstractCanvas* canvas_ = nullptr;

@@ -14,6 +14,7 @@ enum class GripStyle
 
 enum class SnapMarkerStyle
 {
+    Point = 0,
     EndPoint = 1,
     Geometry = 2,
     OtherSnap = 3,

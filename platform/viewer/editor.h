@@ -34,6 +34,8 @@ public:
     virtual ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() = 0;
     /// When the active tool is the selector, has it take up a selection that was made elsewhere.
     virtual void ActivateSelectorTool() = 0;
+    /// The unit that the shown sheet was published in, from 1 to 14; not a `MeasurementUnit`.
+    virtual int GetSheetUnitCode() { return -1; }
 };
 
 /// The version of the markup data in the document being loaded.
@@ -69,6 +71,12 @@ public:
     virtual ComPtr<IUnknown> GetPageObject(StringView descriptor) = 0;
     /// Runs one of the viewer's own commands.
     virtual void OnCommand(int message, LONG command) = 0;
+
+    /// What to measure by on a sheet whose `SheetSettings` name no unit; none when the viewer does not know either.
+    virtual std::optional<int> QueryDrawingUnit() { return std::nullopt; }
+    virtual std::optional<int> QueryDisplayUnit() { return std::nullopt; }
+    virtual std::optional<int> QueryDecimalPrecision() { return std::nullopt; }
+    virtual std::optional<int> QueryFractionPrecision() { return std::nullopt; }
 };
 
 } // namespace vexal

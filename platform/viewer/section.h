@@ -7,6 +7,7 @@
 
 namespace vexal {
 
+class SheetSettings;
 class VexalScene;
 
 namespace QMXApplicationFramework {
@@ -59,6 +60,11 @@ class QzVexalSection : public QzSection
 public:
     virtual VexalScene* GetScene() = 0;
     virtual MarkupService* GetMarkupService() = 0;
+
+    /// Null for a sheet that cannot be measured.
+    virtual SheetSettings* GetSheetSettings() { return nullptr; }
+    /// True shows measurements unconverted, under the name of `Viewer::GetSheetUnitCode`.
+    virtual bool GetSheetUnitFlag() { return false; }
 
     /// What the sheet's publisher has forbidden.
     virtual bool DeniesMarkupRights() = 0;

@@ -4,6 +4,25 @@
 
 namespace vexal {
 
+/// The unit of a drawing or of a readout.
+enum MeasurementUnit : int
+{
+    Unit_AsMeasured = -1, ///< shows a value in the unit of the drawing
+    Unit_Unknown = 0,
+    Unit_Inch = 1,
+    Unit_Foot = 2,
+    Unit_FeetAndDecimalInches = 3, ///< counts in inches
+    Unit_Yard = 4,
+    Unit_Mile = 5,
+    Unit_Millimetre = 6,
+    Unit_Centimetre = 7,
+    Unit_Metre = 8,
+    Unit_Kilometre = 9,
+    Unit_Point = 10,
+    Unit_Twip = 11,
+    Unit_FeetAndFractionalInches = 12, ///< counts in inches
+};
+
 /// Marks a measurement, which a sheet may allow where it forbids other markups.
 struct IDimension2D : Extends<IUnknown>
 {

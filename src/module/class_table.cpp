@@ -20,6 +20,14 @@
 #include "selection/selection_id.h"
 #include "selection/selection_set.h"
 
+#include "measure/angle/angle.h"
+#include "measure/angle/angle_commands.h"
+#include "measure/angle/angle_control.h"
+#include "measure/angle/angle_view.h"
+#include "measure/area/area_view.h"
+#include "measure/length/length_view.h"
+#include "measure/sum/sum_view.h"
+
 #include "selection/selection_id.h"
 
 namespace vexal {
@@ -59,6 +67,14 @@ constexpr ClassEntry kClasses[] = {
     Entry<CSelectionSet2>(),
 
     // measure
+    Entry<CAngle2D>(),
+    Entry<CAngle2DView>(),
+    Entry<CArea2DView>(),
+    Entry<CLength2DView>(),
+    Entry<CMeasureAngle2DControl>(),
+    Entry<CSumLength2DView>(),
+    Entry<CreateMeasureAngleCmd2D>(),
+    Entry<ModifyMeasureAngleCmd2D>(),
 
     // text
 

@@ -14,12 +14,6 @@ constexpr std::pair<StringView, RecordField> kPlainFields[] = {
     {u"Status", RecordField::Status}, {u"_Version", RecordField::Version}, {u"_view", RecordField::View},
 };
 
-bool LabelFollowsName(IMarkupRecord& record)
-{
-    const StringView flag = record.Get(RecordField::LabelFromName);
-    return flag.empty() || flag == u"1";
-}
-
 /// Whether `label` starts with the first word of `defaultLabel`, and so is a default label already.
 bool IsOfTheSameSeries(StringView label, StringView defaultLabel)
 {
@@ -116,6 +110,12 @@ ComPtr<IDataChangeCommand> MakeMetaDataCmd(MarkupId id, StringView page, StringV
                                                     {Cmd_Param_Page, page},
                                                     {UpdateMetaDataCmd_Param_Field, field},
                                                     {UpdateMetaDataCmd_Param_Value, value}});
+}
+
+bool LabelFollowsName(IMarkupRecord& record)
+{
+    const StringView flag = record.Get(RecordField::LabelFromName);
+    return flag.empty() || flag == u"1";
 }
 
 String AsLabelText(StringView text)

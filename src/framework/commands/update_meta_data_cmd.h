@@ -34,4 +34,7 @@ ComPtr<IDataChangeCommand> MakeMetaDataCmd(MarkupId id, StringView page, StringV
 /// `text` on one line and without trailing white space, as a label has it.
 String AsLabelText(StringView text);
 
+/// False once the record has a label of its own.
+bool LabelFollowsName(IMarkupRecord& record);
+
 } // namespace vexal

@@ -17,6 +17,11 @@ Colour ColourOf(FormatProperties& format, ChannelGetter getter)
 
 } // namespace
 
+Colour TextColourOf(FormatProperties& format)
+{
+    return ColourOf(format, &FormatProperties::GetTextColorRGBA);
+}
+
 Colour LineColourOf(FormatProperties& format)
 {
     return ColourOf(format, &FormatProperties::GetLineColorRGBA);

@@ -11,6 +11,7 @@ inline constexpr double kPointsPerInch = 72;
 
 // A format set as a draw routine reads it.
 
+Colour TextColourOf(FormatProperties& format);
 Colour LineColourOf(FormatProperties& format);
 Colour FillColourOf(FormatProperties& format);
 /// The fill colour, unless NoFill is on or the colour is wholly transparent.

@@ -57,6 +57,9 @@ protected:
     /// Makes what is drawn next, in the colour just set, the part that takes the selection colour.
     void TakeAsHighlightTarget(VexalOverlay& overlay) { highlightTarget_ = overlay._rendition(); }
 
+    /// Whether the view shows in the selection colour.
+    bool IsHighlighted() const { return selectionSwitch_ != 0; }
+
     /// The halo that the markup's review status calls for, if any.
     std::optional<Colour> StatusHighlight() const;
     /// Has `Stylize` lay that halo over this drawing.

@@ -1,0 +1,54 @@
+#include "measure/angle/angle_commands.h"
+
+#include "framework/model/model_access.h"
+#include "interfaces/markup_types.h"
+
+namespace vexal {
+
+bool CreateMeasureAngleCmd2D::ReadParams(const Params& params)
+{
+    ReadRecordParams(params);
+    return angle_ && ReadAddress(params) && params.Require(Cmd_Param_OverlayLevel, level_);
+}
+
+bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
+{
+    Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
+    return true;
+}
+
+/// The record gets its name and label from the first draw.
+void CreateMeasureAngleCmd2D::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    if (!IsOnNamedPage())
+        return;
+    AddMarkupRecord(context, model, {.type = markup_type::kAngle, .category = u"Dimension"});
+    ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
+}
+
+bool ModifyMeasureAngleCmd2D::ReadParams(const Params& params)
+{
+    wanted_ = angle_.value_or(AngleData());
+    return angle_ && ReadAddress(params);
+}
+
+AngleData ModifyMeasureAngleCmd2D::StateOf(IDrawObject2D& model) const
+{
+    const auto geometry = Query<IMeasureAngleData2D>(&model);
+    return geometry ? geometry->GetAngleData() : AngleData();
+}
+
+void ModifyMeasureAngleCmd2D::Assign(IDrawObject2D& model, const AngleData& angle) const
+{
+    if (const auto geometry = Query<IMeasureAngleData2D>(&model))
+        geometry->SetAngleData(angle);
+}
+
+ComPtr<IDataChangeCommand> MakeAngleCmd(const ClassInfo& commandClass, const MeasureAngleOperatorData& data)
+{
+    auto command = MakeCommand(commandClass, {});
+    const auto taker = Query<IMeasureAngleOperator2D>(command);
+    return taker && Succeeded(taker->SetOperatorData(data)) ? command : nullptr;
+}
+
+} // namespace vexal

@@ -1,0 +1,181 @@
+#include "measure/dimension_view.h"
+
+#include "framework/control/pending_label.h"
+#include "framework/editor_access.h"
+#include "framework/model/model_access.h"
+#include "framework/view/pen.h"
+#include "measure/readout_font.h"
+#include "platform/renderer/scene.h"
+
+namespace vexal {
+namespace {
+
+struct Turn
+{
+    double degrees = 0;
+    Point centre;
+};
+
+/// A centre off the page stands for no rotation.
+Turn TurnOf(IPolyline2D& model)
+{
+    Turn turn;
+    model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
+    return turn.centre.x >= 0 && turn.centre.y >= 0 ? turn : Turn();
+}
+
+std::vector<Point> PointsOf(IPolyline2D& model)
+{
+    std::vector<Point> points(GetValue(model, &IPolyline2D::get_PointsCount));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        model.GetPointAt(static_cast<int>(i), &points[i].x, &points[i].y);
+    return points;
+}
+
+} // namespace
+
+SheetSettings* CDimension2DView::Settings() const
+{
+    QzVexalSection* sheet = CurrentSheet(editor_);
+    return sheet ? sheet->GetSheetSettings() : nullptr;
+}
+
+bool CDimension2DView::TakeNeedToRename(const String& readout)
+{
+    const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
+    return requested || (!previousReadout_.empty() && previousReadout_ != readout);
+}
+
+HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
+{
+    const auto model = Model<IPolyline2D>();
+    const auto points = model ? PointsOf(*model) : std::vector<Point>();
+    if (points.size() < 2)
+        return E_FAIL;
+    if (const Turn turn = TurnOf(*model); turn.degrees != 0)
+        overlay.SetMatrixInchRotateAround(turn.degrees, turn.centre);
+
+    const Drawing drawing{overlay, *model, FormatOf(*model), points};
+    if (const Readout readout = DrawMeasurement(drawing); !readout.text.empty())
+        HandOver(drawing, readout);
+    return S_OK;
+}
+
+Readout PointListDimensionView::ReadLength(const Drawing& drawing, std::span<const Point> path)
+{
+    SheetSettings* settings = Settings();
+    if (!settings)
+        return {};
+    const PageScale scale(*settings, drawing.overlay, drawing.points.front());
+    return Express({scale.LengthOf(path), scale.Tolerance(), Quantity::Length}, *settings, scale.UnitName());
+}
+
+Readout PointListDimensionView::ReadArea(const Drawing& drawing, double squareInches)
+{
+    SheetSettings* settings = Settings();
+    if (!settings)
+        return {};
+    const PageScale scale(*settings, drawing.overlay, drawing.points.front());
+    return Express({scale.AreaOf(squareInches), scale.Tolerance(), Quantity::Area}, *settings, scale.UnitName());
+}
+
+Readout PointListDimensionView::Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName)
+{
+    if (CurrentSheet(editor_)->GetSheetUnitFlag()) {
+        Viewer* viewer = editor_->GetViewer();
+        return FormatApproximateValue(measured, viewer ? viewer->GetSheetUnitCode() : -1, UserNumberStyle());
+    }
+
+    UnitChoice units = ChooseUnits(settings, DrawingUnit(settings, scaleUnitName, measured.quantity));
+    units.scaleUnitName = scaleUnitName;
+    displayUnit_ = units.displayUnit;
+    Readout readout = FormatMeasurementText(measured, units, UserNumberStyle());
+    // Precisions came with the files that save a length's label point, so a viewer that has one gets such files.
+    if (const auto dimension = Model<IDimension2D2>(); dimension && !readout.followsZoom)
+        dimension->put_NewVersion(1);
+    return readout;
+}
+
+/// The sheet's, else the viewer's, else the one that the drawing's scale names.
+int PointListDimensionView::DrawingUnit(SheetSettings& settings, const String& scaleUnitName, Quantity quantity)
+{
+    if (const int own = settings.GetDrawingUnit(); own > 0)
+        return own;
+    if (const int viewers = editor_->QueryDrawingUnit().value_or(Unit_Unknown); viewers > 0) {
+        NoteUnitsChanged(settings);
+        return viewers;
+    }
+    const int named = UnitNamed(scaleUnitName);
+    if (named != Unit_Unknown && quantity == Quantity::Length) {
+        settings.PutDisplayUnit(named);
+        settings.PutDrawingUnit(named);
+    }
+    return named;
+}
+
+UnitChoice PointListDimensionView::ChooseUnits(SheetSettings& settings, int drawingUnit)
+{
+    UnitChoice units{drawingUnit, Unit_Unknown, settings.GetDecimalPrecision(), settings.GetFractionPrecision()};
+    if (drawingUnit == Unit_Unknown) {
+        if (displayUnit_ != Unit_Unknown)
+            NoteUnitsChanged(settings);
+        return units;
+    }
+
+    units.displayUnit = settings.GetDisplayUnit();
+    const auto viewers = units.displayUnit > 0 ? std::nullopt : editor_->QueryDisplayUnit();
+    if (!viewers)
+        return units;
+    units.displayUnit = *viewers > 0 ? *viewers : drawingUnit;
+    if (units.displayUnit == Unit_FeetAndFractionalInches)
+        units.fractionPrecision = editor_->QueryFractionPrecision().value_or(units.fractionPrecision);
+    else
+        units.decimalPrecision = editor_->QueryDecimalPrecision().value_or(units.decimalPrecision);
+    NoteUnitsChanged(settings);
+    return units;
+}
+
+void PointListDimensionView::NoteUnitsChanged(SheetSettings& settings)
+{
+    settings.NotifyUnitsChanged();
+    if (!IsHighlighted())
+        updateLabel_ = VARIANT_TRUE;
+}
+
+void PointListDimensionView::SetPen(const Drawing& drawing)
+{
+    drawing.overlay.SetColor(LineColourOf(drawing.format));
+    TakeAsHighlightTarget(drawing.overlay);
+    SetLineWeightAndPattern(drawing.overlay, drawing.format);
+}
+
+void PointListDimensionView::DrawTurnedReadout(const Drawing& drawing, const String& readout, Point anchor,
+                                               double degrees)
+{
+    if (readout.empty())
+        return;
+    // The overlay holds one rotation at a time, so the model's has to be worked into the text's.
+    const Turn turn = TurnOf(drawing.model);
+    anchor = Rotated(anchor, turn.degrees, turn.centre);
+
+    VexalOverlay& overlay = drawing.overlay;
+    overlay.SetMatrixInchRotateAround(degrees + turn.degrees, anchor);
+    SetReadoutFont(overlay, drawing.format);
+    overlay.AddInchText(CentredStart(anchor, readout, overlay.GetFont().face, drawing.format), readout);
+}
+
+void PointListDimensionView::HandOver(const Drawing& drawing, const Readout& readout)
+{
+    GetPendingLabelInfo().readout = readout.text;
+    const bool renames = TakeNeedToRename(readout.text);
+    if (renames)
+        drawing.model.ModifyLabel();
+    // A bare number may only mean that the units are still being loaded; it counts once the record bears it.
+    if (renames || readout.namesUnit)
+        previousReadout_ = readout.text;
+
+    if (const auto dimension = Model<IDimension2D2>(); dimension && level_ == kMarkupOverlay)
+        dimension->put_FontName(Bstr(drawing.overlay.GetFont().face));
+}
+
+} // namespace vexal

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/format/format_properties.h"
+#include "framework/view/view_impl.h"
+#include "interfaces/polyline.h"
+#include "measure/page_scale.h"
+#include "measure/readout.h"
+
+namespace vexal {
+
+/// The base of the views of all measurements. They read the sheet's scale and units afresh on every draw, and keep
+/// only what tells them that the record needs a new name.
+class CDimension2DView : public CDrawObjectViewImpl
+{
+protected:
+    /// Those of the shown sheet; null when it has none.
+    SheetSettings* Settings() const;
+
+    /// Whether the record is to be named after `readout`, which answers the request in `UpdateLabel`.
+    bool TakeNeedToRename(const String& readout);
+
+    /// Empty until a draw keeps one, so that merely showing a loaded markup leaves its name alone.
+    String previousReadout_;
+};
+
+/// The base of the views that measure a list of points: length, sum of lengths and area.
+class PointListDimensionView : public CDimension2DView
+{
+protected:
+    /// What one draw works with.
+    struct Drawing
+    {
+        VexalOverlay& overlay;
+        IPolyline2D& model;
+        FormatProperties& format;
+        std::span<const Point> points; ///< at least two
+    };
+
+    /// How far a readout stands from the edge that it is written beside, in inches.
+    static constexpr double kLabelOffset = 0.05;
+
+    /// Draws the kind, into an overlay that is already turned as the model is, and answers the readout that it shows.
+    virtual Readout DrawMeasurement(const Drawing& drawing) = 0;
+
+    /// Each measures by the scale at the model's first point.
+    Readout ReadLength(const Drawing& drawing, std::span<const Point> path);
+    Readout ReadArea(const Drawing& drawing, double squareInches);
+
+    /// Sets colour, weight and pattern, for lines that take the selection colour.
+    void SetPen(const Drawing& drawing);
+    /// Writes the readout centred on `anchor` and turned about it.
+    static void DrawTurnedReadout(const Drawing& drawing, const String& readout, Point anchor, double degrees);
+
+private:
+    HRESULT Draw(VexalOverlay& overlay) final;
+
+    Readout Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName);
+    int DrawingUnit(SheetSettings& settings, const String& scaleUnitName, Quantity quantity);
+    UnitChoice ChooseUnits(SheetSettings& settings, int drawingUnit);
+    void NoteUnitsChanged(SheetSettings& settings);
+    void HandOver(const Drawing& drawing, const Readout& readout);
+
+    int displayUnit_ = Unit_Unknown; ///< of the last draw
+};
+
+} // namespace vexal

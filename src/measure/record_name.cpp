@@ -1,0 +1,16 @@
+#include "measure/record_name.h"
+
+#include "framework/commands/update_meta_data_cmd.h"
+#include "module/resource_strings.h"
+
+namespace vexal {
+
+void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
+{
+    const String name = LoadResourceString(prefix).append(readout);
+    record.Set(RecordField::Name, name);
+    if (LabelFollowsName(record))
+        record.Set(RecordField::Label, name);
+}
+
+} // namespace vexal
