@@ -16,6 +16,7 @@
 #include "markups/rectangle/rectangle_view.h"
 #include "selection/control_collection.h"
 #include "selection/hit_tester.h"
+#include "selection/leader_snapper.h"
 #include "selection/point_snapper.h"
 #include "selection/selection_id.h"
 #include "selection/selection_set.h"
@@ -63,6 +64,7 @@ constexpr ClassEntry kClasses[] = {
     Entry<CSelectionID>(),
     Entry<CControlCollection2>(),
     Entry<CGraphicalHitTester>(),
+    Entry<CLeaderSnapper>(),
     Entry<CPointSnapper>(),
     Entry<CSelectionSet2>(),
 
