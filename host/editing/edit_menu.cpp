@@ -1,0 +1,151 @@
+#include "framework/format/format_tools.h"
+#include "host/commands/command_group.h"
+#include "host/document/models.h"
+#include "host/editing/commands.h"
+#include "host/editing/lock_command.h"
+#include "host/error.h"
+#include "host/files/loader.h"
+#include "host/files/saver.h"
+#include "host/host.h"
+#include "interfaces/classes.h"
+
+#include <ranges>
+
+namespace vexal::host {
+namespace {
+
+using namespace Notifications::Tokens;
+
+bool Allows(IDrawObjectControl2D2& control, HRESULT (IDrawObjectControl2D2::*right)(VARIANT_BOOL*))
+{
+    return GetValue(control, right) != VARIANT_FALSE;
+}
+
+/// What the tool makes of the markup's property; null when the markup does not offer it.
+std::unique_ptr<FormatProperty> ChangedProperty(IDrawObject2D& markup, int commandId, std::intptr_t value, Menu& menu)
+{
+    const FormatPropertyType type = PropertyOfUiCommand(commandId);
+    VARIANT_BOOL offered = VARIANT_FALSE;
+    markup.IsFormatPropertyEnabled(type, &offered);
+    if (offered == VARIANT_FALSE || !FindProperty(FormatOf(markup), type))
+        return nullptr;
+    // A tool edits its set in place, and the markup's own may only change through a command.
+    const auto copy = FormatOf(markup).Clone();
+    copy->OnUiCommand(0, commandId, value, 0, menu);
+    return FindProperty(*copy, type)->Clone();
+}
+
+} // namespace
+
+void Host::ChooseMenuItem(std::string_view name)
+{
+    struct Item
+    {
+        std::string_view name;
+        const CommandToken& token;
+        void (Host::*action)();
+    };
+    static constexpr Item kItems[] = {
+        {"delete", kDELETE, &Host::Delete},   {"select-all", kSELECTALL, &Host::SelectAll},
+        {"copy", kCOPYSELECTED, &Host::Copy}, {"cut", kCUT, &Host::Cut},
+        {"paste", kPASTE, &Host::Paste},      {"undo", kUNDO, &Host::UndoOne},
+        {"redo", kREDO, &Host::RedoOne},      {"lock", kLOCK, &Host::ToggleLock},
+    };
+
+    const auto* item = std::ranges::find(kItems, name, &Item::name);
+    if (item == std::end(kItems))
+        throw Error("the menu has no item " + Quoted(name));
+    selector.Settle();
+    if (!workspace.MenuItems().IsItemEnabled(item->token))
+        throw Error("the menu item " + Quoted(name) + " is disabled");
+    (this->*item->action)();
+    selector.Refresh();
+}
+
+/// A selection with locked and unlocked markups enables the item, and only the unlocked ones go.
+void Host::Delete()
+{
+    const auto step = NewGroup();
+    const auto selected = selector.Markups();
+    for (const auto& control : selected | std::views::reverse)
+        if (Allows(*control, &IDrawObjectControl2D2::getHaveDeleteRights))
+            step->Append(NewCommand(classes::DeleteDrawObjectCmd, {{Cmd_Param_ID, IdOf(*ModelOf(*control))},
+                                                                   {Cmd_Param_Page, workspace.Current().Name()}})
+                             .Get());
+    selector.Clear();
+    Transmit(step);
+}
+
+void Host::Copy()
+{
+    clipboard_.clear();
+    for (const auto& control : selector.Markups())
+        clipboard_.push_back(MarkupXml(workspace.Current(), *ModelOf(*control)));
+    workspace.hasMarkupsToPaste = !clipboard_.empty();
+}
+
+void Host::Cut()
+{
+    Copy();
+    Delete();
+}
+
+void Host::Paste()
+{
+    Page& page = workspace.Current().Models();
+    const auto step = NewGroup();
+    std::vector<MarkupId> ids;
+    for (const std::string& element : clipboard_)
+        step->Append(CopyCommand(workspace, element, ids.emplace_back(page.NewId())).Get());
+    selector.Clear();
+    Transmit(step);
+
+    std::vector<ComPtr<IDrawObject2D3>> copies;
+    for (const MarkupId id : ids)
+        if (auto copy = Query<IDrawObject2D3>(page.GetItemModel(id)))
+            copies.push_back(std::move(copy));
+    selector.Select(copies);
+}
+
+/// Unlocks a selection that is wholly locked, and else locks it.
+void Host::ToggleLock()
+{
+    const bool unlocks = workspace.MenuItems().Items().at(&kLOCK).checked;
+    const auto step = NewGroup();
+    for (const auto& control : selector.Markups())
+        if (GetValue(*control, &IDrawObjectControl2D3::get_Lock) == (unlocks ? Lock_Locked : Lock_Unlocked))
+            step->Append(MakeObject<LockCommand>(workspace.Current(), workspace, IdOf(*ModelOf(*control)),
+                                                 unlocks ? Lock_Unlocked : Lock_Locked)
+                             .Get());
+    Transmit(step);
+}
+
+void Host::Format(int commandId, std::intptr_t value)
+{
+    const FormatPropertyType type = PropertyOfUiCommand(commandId);
+    if (type == FormatProperty_None)
+        throw Error(std::to_string(commandId) + " is not a command of the format tools");
+
+    const auto step = NewGroup();
+    for (const auto& control : selector.Markups()) {
+        const auto markup = ModelOf(*control);
+        const auto property = Allows(*control, &IDrawObjectControl2D2::getHaveEditRights)
+                                  ? ChangedProperty(*markup, commandId, value, workspace.MenuItems())
+                                  : nullptr;
+        if (!property)
+            continue;
+        VARIANT_BOOL takenByTextEdit = VARIANT_FALSE;
+        markup->FormatPropertyChanging(Variant::ByRef<FormatProperty>(property.get()), &takenByTextEdit);
+        if (takenByTextEdit != VARIANT_FALSE)
+            return;
+        step->Append(NewCommand(classes::FormatPropertyChangeCmd, {{Cmd_Param_ID, IdOf(*markup)},
+                                                                   {Cmd_Param_Page, workspace.Current().Name()},
+                                                                   {type, GetText(*property, &FormatProperty::ToText)}})
+                         .Get());
+    }
+    if (GetValue(*step, &IDataChangeCommandGroup::get_Count) == 0)
+        throw Error("no selected markup lets that format be changed");
+    Transmit(step);
+}
+
+} // namespace vexal::host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/com/strings.h"
+
+#include <stdexcept>
+
+namespace vexal::host {
+
+/// Why the host cannot do what it was asked, in words for the user.
+class Error : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An error that already says "FILE:LINE: ".
+class LocatedError : public Error
+{
+public:
+    LocatedError(const std::string& file, std::size_t line, const std::string& reason)
+        : Error(file + ":" + std::to_string(line) + ": " + reason)
+    {}
+};
+
+inline std::string Quoted(std::string_view text)
+{
+    return '"' + std::string(text) + '"';
+}
+
+inline std::string Quoted(StringView text)
+{
+    return Quoted(ToUtf8(text));
+}
+
+} // namespace vexal::host

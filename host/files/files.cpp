@@ -1,0 +1,73 @@
+#include "host/files/files.h"
+
+#include "host/error.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vexal::host {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void Fail(const std::string& doing, const std::string& path, int error)
+{
+    throw Error("cannot " + doing + " " + Quoted(path) + ": " + std::strerror(error));
+}
+
+/// That of the file being replaced, else what a new file gets.
+mode_t ModeFor(const std::string& path)
+{
+    struct stat existing = {};
+    if (stat(path.c_str(), &existing) != 0) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return 0666 & ~mask;
+    }
+    if (!S_ISREG(existing.st_mode))
+        throw Error("cannot write " + Quoted(path) + ": it is not a regular file");
+    return existing.st_mode & 07777;
+}
+
+} // namespace
+
+std::string ReadFile(const std::string& path)
+{
+    const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::string contents;
+    char block[1 << 16];
+    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
+        contents.append(block, count);
+    if (!file || std::ferror(file.get()))
+        Fail("read", path, errno);
+    return contents;
+}
+
+void ReplaceFile(const std::string& path, std::string_view contents)
+{
+    std::error_code missing;
+    const auto linkedTo = std::filesystem::canonical(path, missing);
+    const std::string target = missing ? path : linkedTo.string();
+    const mode_t mode = ModeFor(target);
+
+    std::string temporary = target + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        Fail("write", path, errno);
+    File file(fdopen(descriptor, "wb"), std::fclose);
+    const bool replaced = file && fchmod(descriptor, mode) == 0
+                          && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size()
+                          && std::fflush(file.get()) == 0 && fsync(descriptor) == 0 && std::fclose(file.release()) == 0
+                          && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced) {
+        const int error = errno;
+        std::remove(temporary.c_str());
+        Fail("write", path, error);
+    }
+}
+
+} // namespace vexal::host

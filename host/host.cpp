@@ -1,0 +1,78 @@
+#include "host/host.h"
+
+#include "host/error.h"
+#include "host/files/files.h"
+#include "host/files/loader.h"
+#include "host/files/saver.h"
+#include "host/fonts/system_fonts.h"
+#include "host/library.h"
+#include "platform/system/services.h"
+
+namespace vexal::host {
+
+Host::Registration::Registration()
+{
+    RegisterLibrary();
+    if (!Services().fonts)
+        Services().fonts = SystemFonts::Shared();
+}
+
+Host::Host()
+{
+    selector.Refresh();
+}
+
+void Host::ShowSheet(StringView name, std::optional<Point> size)
+{
+    selector.Settle();
+    Sheet* sheet = workspace.Find(name);
+    if (!sheet)
+        sheet = &workspace.AddSheet(name, size.value_or(Sheet::kDefaultSize));
+    else if (size)
+        sheet->Resize(*size);
+    workspace.Show(*sheet);
+    selector.Refresh();
+}
+
+void Host::Load(const std::string& path)
+{
+    selector.Settle();
+    LoadDocument(workspace, ReadFile(path), path);
+    selector.Refresh();
+}
+
+void Host::Save(const std::string& path)
+{
+    selector.Settle();
+    ReplaceFile(path, DocumentXml(workspace));
+}
+
+void Host::Transmit(const ComPtr<IDataChangeCommand>& command)
+{
+    selector.Settle();
+    workspace.GetTransmitter()->Transmit(command.Get());
+    selector.Refresh();
+}
+
+void Host::Undo(std::size_t steps)
+{
+    selector.Settle();
+    Walk(steps, workspace.History().UndoSteps(), &Receiver::Undo);
+}
+
+void Host::Redo(std::size_t steps)
+{
+    selector.Settle();
+    Walk(steps, workspace.History().RedoSteps(), &Receiver::Redo);
+}
+
+void Host::Walk(std::size_t steps, std::size_t available, HRESULT (Receiver::*step)())
+{
+    if (steps > available)
+        throw Error("the history has only " + std::to_string(available) + " such steps");
+    for (; steps > 0; --steps)
+        (workspace.History().*step)();
+    selector.Refresh();
+}
+
+} // namespace vexal::host

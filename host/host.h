@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/editing/selector.h"
+
+namespace vexal::host {
+
+/// The reference viewer: what a reviewer can do, each action leaving selection, grips and menu up to date.
+/// An action that cannot be done throws an `Error`.
+class Host
+{
+public:
+    Host();
+
+    /// Adds the sheet if it is new.
+    void ShowSheet(StringView name, std::optional<Point> size = std::nullopt);
+    void Load(const std::string& path);
+    void Save(const std::string& path);
+
+    /// Runs a command as one step of the history.
+    void Transmit(const ComPtr<IDataChangeCommand>& command);
+    void Undo(std::size_t steps = 1);
+    void Redo(std::size_t steps = 1);
+
+    /// The edit menu's item of that name, such as "select-all".
+    void ChooseMenuItem(std::string_view name);
+    /// A format tool's command, as one step. `value` is as `OnUiCommand` takes it.
+    void Format(int commandId, std::intptr_t value);
+
+private:
+    struct Registration
+    {
+        Registration();
+    } registration_;
+
+public:
+    Workspace workspace;
+    Selector selector{workspace};
+
+private:
+    void Walk(std::size_t steps, std::size_t available, HRESULT (Receiver::*step)());
+
+    void Delete();
+    void SelectAll() { selector.Select(workspace.Current().Markups()); }
+    void Copy();
+    void Cut();
+    void Paste();
+    void ToggleLock();
+    void UndoOne() { Undo(); }
+    void RedoOne() { Redo(); }
+
+    /// The elements of the copied markups, which outlast the markups themselves.
+    std::vector<std::string> clipboard_;
+};
+
+} // namespace vexal::host

@@ -1,0 +1,191 @@
+#include "host/pictures/painter.h"
+
+#include "host/fonts/system_fonts.h"
+
+namespace vexal::host {
+namespace {
+
+constexpr double kPointsPerInch = 72;
+/// Cairo's coordinates are fixed-point, and it takes its time over dashes that nobody sees.
+constexpr double kFarthestUnits = 1e5;
+
+class Painter
+{
+public:
+    Painter(cairo_t* canvas, double pixelInches, Point size, double unitsPerInch)
+        : canvas_(canvas), pixel_(pixelInches), units_(unitsPerInch), height_(size.y)
+    {}
+
+    void Paint(const DL::Drawable& drawable)
+    {
+        const Pen& pen = drawable.GetPen();
+        Colour colour = drawable.OwnColour();
+        if (const auto highlight = pen.rendition ? pen.rendition->Highlight() : std::nullopt)
+            colour = {highlight->red, highlight->green, highlight->blue, std::min(colour.alpha, highlight->alpha)};
+        Use(colour);
+
+        if (drawable.IsMarker())
+            Marker(drawable);
+        else if (drawable.Op() == DrawOp::Text)
+            Text(drawable);
+        else if (drawable.IsFilled())
+            Fill(OutlineOf(drawable));
+        else
+            Line(OutlineOf(drawable), pen);
+    }
+
+private:
+    void Use(Colour c)
+    {
+        cairo_set_source_rgba(canvas_, c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0);
+    }
+
+    Point OnSurface(Point page) const
+    {
+        const auto held = [&](double inches) {
+            return std::isnan(inches) ? 0 : std::clamp(inches * units_, -kFarthestUnits, kFarthestUnits);
+        };
+        return {held(page.x), held(height_ - page.y)};
+    }
+
+    void Path(const std::vector<Point>& points)
+    {
+        for (const Point point : points)
+            cairo_line_to(canvas_, OnSurface(point).x, OnSurface(point).y);
+        if (points.size() > 2 && Distance(points.front(), points.back()) < 1e-9)
+            cairo_close_path(canvas_);
+    }
+
+    void Fill(const std::vector<Point>& points)
+    {
+        Path(points);
+        cairo_fill(canvas_);
+    }
+
+    /// `dashes` are lengths in inches, on and off in turn.
+    void Stroke(const std::vector<Point>& points, double weight, std::vector<double> dashes = {})
+    {
+        for (double& dash : dashes)
+            dash = std::clamp(dash * units_, 0.01, kFarthestUnits);
+        Path(points);
+        cairo_set_line_width(canvas_, std::min(std::max(weight, pixel_) * units_, kFarthestUnits));
+        cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), 0);
+        cairo_stroke(canvas_);
+    }
+
+    /// The round caps lengthen each dash by the weight, and make a dot of one without length.
+    std::vector<double> Dashes(const Pen& pen) const
+    {
+        const double weight = std::max(pen.weight, pixel_);
+        const double repeat = std::max(pen.patternScale / VexalOverlay::inchToSheetFactor, 2 * weight);
+        const double dashed = std::max(repeat, 10 * weight);
+        switch (pen.pattern) {
+        case LinePattern_Dashed: return {0.6 * dashed, 0.4 * dashed};
+        case LinePattern_Dotted: return {0, std::max(repeat, 3 * pixel_)};
+        case LinePattern_DashDot: return {0.5 * dashed, 0.25 * dashed, 0, 0.25 * dashed};
+        default: return {};
+        }
+    }
+
+    void Line(std::vector<Point> points, const Pen& pen)
+    {
+        Stroke(points, pen.weight, Dashes(pen));
+        for (const int style : {pen.startArrow, pen.endArrow}) {
+            const auto before = std::ranges::find_if(points, [&](Point point) { return point != points.front(); });
+            if (before != points.end())
+                Arrowhead(style, points.front(), *before, pen.weight);
+            std::ranges::reverse(points);
+        }
+    }
+
+    void Arrowhead(int style, Point tip, Point from, double weight)
+    {
+        const Point back = (from - tip) * ((0.1 + 3 * weight) / Distance(tip, from));
+        const Point side = Point{-back.y, back.x} * 0.35;
+        if (style == Arrow_Open)
+            Stroke({tip + back + side, tip, tip + back - side}, weight);
+        if (style == Arrow_Closed || style == Arrow_Filled)
+            Stroke({tip, tip + back + side, tip + back - side, tip}, weight);
+        if (style == Arrow_Filled)
+            Fill({tip, tip + back + side, tip + back - side});
+        if (style == Arrow_Round || style == Arrow_Square)
+            Fill(Polygon(tip, side + back * 0.35, style == Arrow_Round ? 36 : 4));
+    }
+
+    /// Regular and closed, with a corner at `centre + arm`.
+    static std::vector<Point> Polygon(Point centre, Point arm, int corners)
+    {
+        std::vector<Point> points;
+        for (int i = 0; i <= corners; ++i)
+            points.push_back(centre + Rotated(arm, 360.0 * i / corners));
+        return points;
+    }
+
+    void Marker(const DL::Drawable& marker)
+    {
+        const auto numbers = marker.Numbers();
+        const Point at{numbers[0], numbers[1]};
+        const auto style = static_cast<GripStyle>(numbers[2]);
+        const double radius = (style == GripStyle::Enlarged ? 5 : 3.5) * pixel_;
+        const bool isGrip = marker.Op() == DrawOp::GripMarker;
+        const auto outline = isGrip ? Polygon(at, {radius, radius}, style == GripStyle::Rotation ? 24 : 4)
+                                    : Polygon(at, {2 * radius, 0}, 4);
+        if (isGrip) {
+            Use(style == GripStyle::Locked ? Colour{170, 170, 170} : Colour{255, 230, 60});
+            Fill(outline);
+        }
+        Use(isGrip ? Colour() : Colour{0, 150, 0});
+        Stroke(outline, 0);
+    }
+
+    /// Glyph by glyph, so that each stands where the measuring put it.
+    void Text(const DL::Drawable& text)
+    {
+        const Font& font = *text.GetPen().font;
+        const Point start{text.Numbers()[0], text.Numbers()[1]};
+        double advanced = 0;
+        const auto onPage = [&](Point p) {
+            return text.GetPen().toPage(start + (p + Point{advanced, 0}) / kPointsPerInch);
+        };
+        const auto place = [&](Point p) { return OnSurface(onPage(p)); };
+        const SystemFonts::Pen pen{[&](Point to) { cairo_move_to(canvas_, place(to).x, place(to).y); },
+                                   [&](Point a, Point b, Point to) {
+                                       cairo_curve_to(canvas_, place(a).x, place(a).y, place(b).x, place(b).y,
+                                                      place(to).x, place(to).y);
+                                   }};
+
+        for (StringView rest = text.Text(); !rest.empty();) {
+            const char32_t character = TakeCodePoint(rest);
+            SystemFonts::Shared()->Trace(font, character, pen);
+            advanced += Fonts().Advance(font, character);
+        }
+        cairo_fill(canvas_);
+        if (font.style & FontStyle_Underline)
+            Stroke({onPage({-advanced, -0.12 * font.points}), onPage({0, -0.12 * font.points})},
+                   0.06 * font.points / kPointsPerInch);
+    }
+
+    cairo_t* canvas_;
+    double pixel_;
+    double units_;
+    double height_;
+};
+
+} // namespace
+
+void Paint(cairo_t* canvas, VexalScene& scene, Point size, double unitsPerInch)
+{
+    cairo_set_source_rgb(canvas, 1, 1, 1);
+    cairo_paint(canvas);
+    cairo_set_line_cap(canvas, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+
+    Painter painter(canvas, 1 / scene.viewport.pixelsPerInch, size, unitsPerInch);
+    for (const VexalOverlay* overlay : {&scene.SheetDrawing(), scene.GetOverlay(kMarkupOverlay),
+                                        scene.GetOverlay(kTransientOverlay), scene.GetOverlay(kUiOverlay)})
+        for (const auto& [order, segment] : overlay->AllSegments())
+            for (const DL::Drawable& drawable : segment.Drawables())
+                painter.Paint(drawable);
+}
+
+} // namespace vexal::host

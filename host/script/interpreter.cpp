@@ -1,0 +1,79 @@
+#include "host/script/interpreter.h"
+
+#include "host/commands/command_group.h"
+#include "host/editing/commands.h"
+#include "host/error.h"
+#include "host/script/printing.h"
+#include "host/script/statements.h"
+
+namespace vexal::host {
+
+void Interpreter::Run(std::string_view script, const std::string& file)
+{
+    if (script.starts_with("\xEF\xBB\xBF"))
+        script.remove_prefix(3);
+    openGroups_.clear();
+    std::size_t line = 0;
+    try {
+        while (!script.empty()) {
+            ++line;
+            Words words(script.substr(0, script.find('\n')));
+            script.remove_prefix(std::min(script.find('\n'), script.size() - 1) + 1);
+            if (!words.AtEnd())
+                RunStatement(words);
+        }
+        if (!openGroups_.empty())
+            throw Error("a group has no end");
+    } catch (const std::exception& error) {
+        throw LocatedError(file, line, error.what());
+    }
+}
+
+void Interpreter::RunStatement(Words& words)
+{
+    const std::string_view name = words.Word();
+    if (name == "do") {
+        Do(words);
+    } else if (name == "group") {
+        words.ExpectEnd();
+        openGroups_.push_back(NewGroup());
+    } else if (name == "end") {
+        EndGroup(words);
+    } else if (!openGroups_.empty()) {
+        throw Error(Quoted(name) + " cannot be part of a group");
+    } else if (name == "print") {
+        Print(host_, words, output_);
+    } else {
+        const Action action = ReadStatement(name, words);
+        words.ExpectEnd();
+        action(host_);
+    }
+}
+
+void Interpreter::Do(Words& words)
+{
+    String progId = FromUtf8(words.Word());
+    if (progId.find(u'.') == String::npos)
+        progId.insert(0, u"VexalGeometry.");
+    Submit(NewCommand(progId, words.Params()));
+}
+
+void Interpreter::Submit(const ComPtr<IDataChangeCommand>& command)
+{
+    if (openGroups_.empty())
+        host_.Transmit(command);
+    else
+        openGroups_.back()->Append(command.Get());
+}
+
+void Interpreter::EndGroup(Words& words)
+{
+    words.ExpectEnd();
+    if (openGroups_.empty())
+        throw Error("no group is open");
+    const auto group = std::move(openGroups_.back());
+    openGroups_.pop_back();
+    Submit(group);
+}
+
+} // namespace vexal::host

@@ -1,0 +1,74 @@
+#include "interfaces/settings.h"
+#include "host/document/models.h"
+#include "host/error.h"
+#include "host/script/statements.h"
+#include "platform/system/registry.h"
+#include "platform/system/services.h"
+
+namespace vexal::host {
+namespace {
+
+/// A setting that markups read when they are drawn.
+Action Redrawing(Action change)
+{
+    return [change = std::move(change)](Host& host) {
+        host.selector.Settle();
+        change(host);
+        for (const auto& sheet : host.workspace.Open().sheets) {
+            const Workspace::Visit visit(host.workspace, sheet.get());
+            for (const auto& markup : sheet->Markups())
+                if (const auto view = ViewOf(*markup); GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) > 0)
+                    view->Stylize();
+        }
+        host.selector.Refresh();
+    };
+}
+
+Action ReadShift(Words& words)
+{
+    return [down = words.Switch()](Host&) { Services().shiftDown = down; };
+}
+
+Action ReadSnap(Words& words)
+{
+    return [snaps = words.Switch()](Host& host) { host.workspace.snaps = snaps; };
+}
+
+Action ReadZoom(Words& words)
+{
+    return Redrawing([zoom = words.Number()](Host& host) { host.workspace.SetZoom(zoom); });
+}
+
+Action ReadDecimalSeparator(Words& words)
+{
+    const String separator = words.Text();
+    if (separator.empty() || separator.find_first_of(u"0123456789|-+E") != String::npos)
+        throw Error(Quoted(separator) + " cannot be a decimal separator");
+    return Redrawing([=](Host&) { Services().userLocale.decimalSeparator = separator; });
+}
+
+Action ReadRegistry(Words& words)
+{
+    const String name = words.Text();
+    const auto value = static_cast<std::uint32_t>(words.Integer(INT32_MIN, UINT32_MAX));
+    return Redrawing(
+        [=](Host&) { RegistryKey::CurrentUser().Create(settings::kUserInterfaceKey).SetDword(name, value); });
+}
+
+constexpr Keyword kSettings[] = {
+    {"shift", ReadShift},       {"snap", ReadSnap}, {"zoom", ReadZoom}, {"decimal-separator", ReadDecimalSeparator},
+    {"registry", ReadRegistry},
+};
+
+} // namespace
+
+Action ReadSetting(Words& words)
+{
+    const std::string_view name = words.Word();
+    const auto* setting = std::ranges::find(kSettings, name, &Keyword::name);
+    if (setting == std::end(kSettings))
+        throw Error("there is no setting " + Quoted(name));
+    return setting->read(words);
+}
+
+} // namespace vexal::host

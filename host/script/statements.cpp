@@ -1,0 +1,123 @@
+#include "host/script/statements.h"
+
+#include "framework/format/format_tools.h"
+#include "host/error.h"
+#include "host/pictures/picture.h"
+
+namespace vexal::host {
+namespace {
+
+Action ReadSheet(Words& words)
+{
+    const String name = words.Text();
+    const auto size = words.AtEnd() ? std::nullopt : std::optional(words.Position());
+    return [=](Host& host) { host.ShowSheet(name, size); };
+}
+
+template <void (Host::*walk)(std::size_t), std::size_t (Receiver::*available)() const>
+Action ReadHistoryWalk(Words& words)
+{
+    const bool all = words.Skip("all");
+    const std::size_t steps = all || words.AtEnd() ? 1 : words.Integer(0);
+    return [=](Host& host) {
+        host.selector.Settle();
+        (host.*walk)(all ? (host.workspace.History().*available)() : steps);
+    };
+}
+
+template <void (Selector::*gesture)(Point)>
+Action ReadGesture(Words& words)
+{
+    return [at = words.Position()](Host& host) { (host.selector.*gesture)(at); };
+}
+
+Action ReadWindow(Words& words)
+{
+    const std::array corners{words.Position(), words.Position()};
+    return [=](Host& host) { host.selector.Window(corners[0], corners[1]); };
+}
+
+Action ReadDrag(Words& words)
+{
+    std::vector points{words.Position(), words.Position()};
+    while (!words.AtEnd())
+        points.push_back(words.Position());
+    return [=](Host& host) {
+        host.selector.ButtonDown(points.front());
+        for (const Point point : std::span(points).subspan(1))
+            host.selector.Move(point);
+        host.selector.ButtonUp(points.back());
+    };
+}
+
+Action ReadMenu(Words& words)
+{
+    return [name = std::string(words.Word())](Host& host) { host.ChooseMenuItem(name); };
+}
+
+Action ReadFormat(Words& words)
+{
+    const auto id = static_cast<int>(words.Integer());
+    if (id == kFontfaceCommand)
+        return [=, face = words.Text()](Host& host) { host.Format(id, reinterpret_cast<std::intptr_t>(face.c_str())); };
+    const std::intptr_t value = words.Skip("true")                     ? 1
+                                : words.Skip("false") || words.AtEnd() ? 0
+                                                                       : words.Integer(INT32_MIN, UINT32_MAX);
+    return [=](Host& host) { host.Format(id, value); };
+}
+
+Action ReadLine(Words& words)
+{
+    const std::array ends{words.Position(), words.Position()};
+    return [=](Host& host) { host.workspace.Current().DrawLine(ends[0], ends[1]); };
+}
+
+Action ReadCircle(Words& words)
+{
+    const Point centre = words.Position();
+    return [=, radius = words.Number()](Host& host) { host.workspace.Current().DrawCircle(centre, radius); };
+}
+
+template <void (Host::*use)(const std::string&)>
+Action ReadFileAction(Words& words)
+{
+    return [path = words.Path()](Host& host) { (host.*use)(path); };
+}
+
+Action ReadRender(Words& words)
+{
+    return [path = words.Path()](Host& host) {
+        host.workspace.BeginDraw();
+        Render(host.workspace.Current(), path);
+    };
+}
+
+constexpr Keyword kStatements[] = {
+    {"sheet", ReadSheet},
+    {"undo", ReadHistoryWalk<&Host::Undo, &Receiver::UndoSteps>},
+    {"redo", ReadHistoryWalk<&Host::Redo, &Receiver::RedoSteps>},
+    {"click", ReadGesture<&Selector::Click>},
+    {"dblclick", ReadGesture<&Selector::DoubleClick>},
+    {"window", ReadWindow},
+    {"drag", ReadDrag},
+    {"menu", ReadMenu},
+    {"format", ReadFormat},
+    {"line", ReadLine},
+    {"circle", ReadCircle},
+    {"set", ReadSetting},
+    {"save", ReadFileAction<&Host::Save>},
+    {"load", ReadFileAction<&Host::Load>},
+    {"render", ReadRender},
+};
+
+} // namespace
+
+Action ReadStatement(std::string_view name, Words& words)
+{
+    const auto* statement = std::ranges::find(kStatements, name, &Keyword::name);
+    if (statement == std::end(kStatements))
+        throw Error("there is no statement " + Quoted(name));
+    return statement->read(words);
+}
+
+} // namespace vexal::host

@@ -1,0 +1,133 @@
+#include "host/viewer/workspace.h"
+
+#include "host/error.h"
+#include "interfaces/messages.h"
+
+#include <charconv>
+
+namespace vexal::host {
+
+Workspace::Workspace()
+    : context_(MakeObject<Context>(*this)), history_(MakeObject<Receiver>()), transmitter_(MakeObject<Transmitter>()),
+      canvas_(MakeObject<DisplayCanvas>())
+{
+    history_->SetContext(context_.Get());
+    transmitter_->SetReceiver(history_.Get());
+    Show(AddSheet(u"A1", Sheet::kDefaultSize));
+}
+
+Workspace::~Workspace()
+{
+    Discard(document_);
+    history_->Forget();
+}
+
+Sheet* Workspace::Find(StringView name) const
+{
+    const auto found = std::ranges::find(document_.sheets, name, &Sheet::Name);
+    return found == document_.sheets.end() ? nullptr : found->get();
+}
+
+Sheet& Workspace::AddSheet(StringView name, Point size)
+{
+    if (Find(name))
+        throw Error("there is a sheet " + Quoted(name) + " already");
+    Sheet& sheet = *document_.sheets.emplace_back(std::make_unique<Sheet>(*this, name, size));
+    sheet.Scene().viewport.pixelsPerInch = zoom_;
+    return sheet;
+}
+
+void Workspace::Show(Sheet& sheet)
+{
+    shown_ = &sheet;
+    canvas_->Show(&sheet.Scene());
+    BeginDraw();
+    GetDispatcher().DispatchAppMessage(Notifications::UiItem::UpdateMessage(&Notifications::Tokens::kVIEW));
+}
+
+void Workspace::Replace(const std::function<void(Document&)>& fill)
+{
+    Document other = std::exchange(document_, {});
+    Sheet* const shownBefore = shown_;
+    try {
+        fill(document_);
+    } catch (...) {
+        Discard(document_);
+        document_ = std::move(other);
+        Show(*shownBefore);
+        throw;
+    }
+    history_->Forget();
+    document_.version = Document().version;
+    Discard(other);
+    Show(document_.sheets.empty() ? AddSheet(u"A1", Sheet::kDefaultSize) : *document_.sheets.front());
+}
+
+/// Each sheet is the current one while its models close.
+void Workspace::Discard(Document& document)
+{
+    shown_ = nullptr;
+    canvas_->Show(nullptr);
+    for (auto& sheet : document.sheets) {
+        const Visit visit(*this, sheet.get());
+        sheet->Close();
+    }
+    document.sheets.clear();
+}
+
+void Workspace::SetZoom(double pixelsPerInch)
+{
+    if (!(pixelsPerInch >= 1e-3 && pixelsPerInch <= 1e6))
+        throw Error("the zoom must lie between 0.001 and 1000000");
+    zoom_ = pixelsPerInch;
+    for (const auto& sheet : document_.sheets)
+        sheet->Scene().viewport.pixelsPerInch = zoom_;
+    Show(*shown_);
+}
+
+void Workspace::BeginDraw() const
+{
+    shown_->GetDispatcher().DispatchAppMessage(BeginDrawMessage());
+}
+
+ComPtr<IPage> Workspace::GetPage(StringView descriptor)
+{
+    Sheet* current = visited_ ? visited_ : shown_;
+    Sheet* sheet = descriptor.empty() ? current : Find(descriptor);
+    return sheet ? &sheet->Models() : nullptr;
+}
+
+String Workspace::GetViewText()
+{
+    std::string text = "0.000000 0.000000";
+    for (const double side : {Current().Size().x, Current().Size().y}) {
+        char digits[400];
+        text.append(" ").append(digits, std::to_chars(digits, std::end(digits), side, std::chars_format::fixed, 6).ptr);
+    }
+    return FromUtf8(text);
+}
+
+ComPtr<IUnknown> Workspace::GetSelectionSet()
+{
+    return GetSection() ? &Current().Selection() : nullptr;
+}
+
+ComPtr<IUnknown> Workspace::GetPageObject(StringView descriptor)
+{
+    Sheet* sheet = descriptor.empty() ? &Current() : Find(descriptor);
+    return sheet ? sheet->stampResources : nullptr;
+}
+
+void Workspace::OnCommand(int message, LONG command)
+{
+    if (message == kClipboardChangedMessage && command == kUpdatePasteCommand)
+        menu_.EnableItem(Notifications::Tokens::kPASTE, hasMarkupsToPaste);
+}
+
+void Workspace::ActivateSelectorTool()
+{
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+} // namespace vexal::host

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "host/canvas/display_canvas.h"
+#include "host/commands/receiver.h"
+#include "host/document/sheet.h"
+#include "host/viewer/menu.h"
+#include "platform/viewer/canvas.h"
+
+#include <functional>
+
+namespace vexal::host {
+
+/// The sheets, and what goes with all of them.
+struct Document
+{
+    MarkupDataVersion version{4, 1};
+    std::vector<std::unique_ptr<Sheet>> sheets;
+};
+
+/// The viewer as the library sees it: the open document, the sheet that is shown, the menu and the history.
+class Workspace final : public Editor, public Viewer
+{
+public:
+    /// Makes a sheet the current one for as long as this lives, without showing it. Null changes nothing.
+    class Visit
+    {
+    public:
+        Visit(Workspace& workspace, Sheet* sheet)
+            : workspace_(workspace), before_(std::exchange(workspace.visited_, sheet ? sheet : workspace.visited_))
+        {}
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+        ~Visit() { workspace_.visited_ = before_; }
+
+    private:
+        Workspace& workspace_;
+        Sheet* before_;
+    };
+
+    /// Starts with one empty sheet, "A1".
+    Workspace();
+    ~Workspace() override;
+
+    const Document& Open() const { return document_; }
+    Sheet& Current() const { return visited_ ? *visited_ : *shown_; }
+    Sheet* Find(StringView name) const;
+    Sheet& AddSheet(StringView name, Point size);
+    void Show(Sheet& sheet);
+    /// Has `fill` add the sheets of a new document, which then replaces the open one and its history.
+    /// When that throws, the open one stays as it was.
+    void Replace(const std::function<void(Document&)>& fill);
+
+    double Zoom() const { return zoom_; }
+    void SetZoom(double pixelsPerInch);
+    /// Tells the library that the shown sheet is about to be painted.
+    void BeginDraw() const;
+
+    Menu& MenuItems() { return menu_; }
+    Receiver& History() const { return *history_; }
+
+    ComPtr<IPage> GetPage(StringView descriptor) override;
+    Viewer* GetViewer() override { return this; }
+    QzSection* GetActiveSection() override { return GetSection(); }
+    UiManager* GetUiManager() override { return &menu_; }
+    ComPtr<IUnknown> GetCommandContextSource() override { return static_cast<IReceiverContext*>(context_.Get()); }
+    String GetViewText() override;
+    MarkupDataVersion GetMarkupDataVersion() override { return document_.version; }
+    bool IsSnappingOn() override { return snaps; }
+    ComPtr<IUnknown> GetSelectionSet() override;
+    ComPtr<IUnknown> GetPageObject(StringView descriptor) override;
+    void OnCommand(int message, LONG command) override;
+
+    QzSection* GetSection() override { return visited_ ? visited_ : shown_; }
+    QMXApplicationFramework::QMXAppMessageDispatcher& GetDispatcher() override { return menu_.GetDispatcher(); }
+    ComPtr<IDataChangeCommandTransmitter> GetTransmitter() override { return transmitter_; }
+    std::optional<std::uint32_t> GetSelectionColour() override { return kSelectionColour; }
+    bool ShowsSelection() override { return showsSelection; }
+    ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() override { return canvas_; }
+    void ActivateSelectorTool() override;
+
+    static constexpr std::uint32_t kSelectionColour = 0xFFFF3300;
+
+    bool snaps = false;
+    bool showsSelection = true;
+    bool hasMarkupsToPaste = false;
+    std::function<void()> onSelectionChanged;
+
+private:
+    void Discard(Document& document);
+
+    Menu menu_;
+    ComPtr<ComObject<Context>> context_;
+    ComPtr<Receiver> history_;
+    ComPtr<IDataChangeCommandTransmitter> transmitter_;
+    ComPtr<DisplayCanvas> canvas_;
+    Document document_;
+    Sheet* shown_ = nullptr;
+    Sheet* visited_ = nullptr;
+    double zoom_ = 100;
+};
+
+} // namespace vexal::host
