@@ -20,6 +20,8 @@ struct Box
 
     /// Before rotation: top left, top right, bottom left, bottom right.
     std::array<Point, 4> Corners() const;
+    /// The same box with sizes that are not negative.
+    Box Unflipped() const { return {centre, std::abs(width), std::abs(height), rotation}; }
 };
 
 /// The box of any model that has a size.

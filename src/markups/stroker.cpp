@@ -1,5 +1,6 @@
 #include "markups/stroker.h"
 
+#include "framework/model/point_list.h"
 #include "markups/cloud_geometry.h"
 #include "platform/geometry/extent.h"
 #include "platform/renderer/overlay.h"
@@ -120,8 +121,7 @@ void AddEllipseAround(VexalOverlay& overlay, const Extent& ring)
 
 bool IsCloudRing(std::span<const Point> points)
 {
-    return points.size() >= 3 && std::abs(points.front().x - points.back().x) < kRingGap
-           && std::abs(points.front().y - points.back().y) < kRingGap;
+    return IsClosed(points, kRingGap);
 }
 
 void StrokePointList(VexalOverlay& overlay, std::span<const Point> points)

@@ -3,6 +3,7 @@
 #include "framework/control/pending_label.h"
 #include "framework/editor_access.h"
 #include "framework/model/model_access.h"
+#include "framework/model/point_list.h"
 #include "framework/view/pen.h"
 #include "measure/readout_font.h"
 #include "platform/renderer/scene.h"
@@ -22,14 +23,6 @@ Turn TurnOf(IPolyline2D& model)
     Turn turn;
     model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
     return turn.centre.x >= 0 && turn.centre.y >= 0 ? turn : Turn();
-}
-
-std::vector<Point> PointsOf(IPolyline2D& model)
-{
-    std::vector<Point> points(GetValue(model, &IPolyline2D::get_PointsCount));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        model.GetPointAt(static_cast<int>(i), &points[i].x, &points[i].y);
-    return points;
 }
 
 } // namespace

@@ -10,10 +10,25 @@
 #include "framework/commands/move_cmd.h"
 #include "framework/commands/update_meta_data_cmd.h"
 #include "framework/control/geom_handle.h"
+#include "markups/ellipse/ellipse.h"
+#include "markups/ellipse/ellipse_commands.h"
+#include "markups/ellipse/ellipse_control.h"
+#include "markups/ellipse/ellipse_view.h"
+#include "markups/polyline/polyline.h"
+#include "markups/polyline/polyline_commands.h"
+#include "markups/polyline/polyline_control.h"
+#include "markups/polyline/polyline_view.h"
 #include "markups/rectangle/rectangle.h"
 #include "markups/rectangle/rectangle_commands.h"
 #include "markups/rectangle/rectangle_control.h"
 #include "markups/rectangle/rectangle_view.h"
+#include "measure/angle/angle.h"
+#include "measure/angle/angle_commands.h"
+#include "measure/angle/angle_control.h"
+#include "measure/angle/angle_view.h"
+#include "measure/area/area_view.h"
+#include "measure/length/length_view.h"
+#include "measure/sum/sum_view.h"
 #include "selection/control_collection.h"
 #include "selection/hit_tester.h"
 #include "selection/leader_snapper.h"
@@ -59,6 +74,16 @@ constexpr ClassEntry kClasses[] = {
     Entry<CRectangle2DView>(),
     Entry<CCreateRectangleCmd>(),
     Entry<CModifyRectangleCmd>(),
+    Entry<CPolyline2D>(),
+    Entry<CPolyline2DControl>(),
+    Entry<CPolyline2DView>(),
+    Entry<CCreatePolyline2DCmd>(),
+    Entry<CModifyPolylineCmd>(),
+    Entry<CEllipse2D>(),
+    Entry<CEllipse2DControl>(),
+    Entry<CEllipse2DView>(),
+    Entry<CCreateEllipse2DCmd>(),
+    Entry<CModifyEllipse2DCmd>(),
 
     // selection
     Entry<CSelectionID>(),

@@ -91,11 +91,7 @@ public:
             return E_FAIL;
 
         WriteCloneFormat(*this->Self(), *create);
-        // Not every create command has a parameter for the cloud, but every model saves it.
-        PassThroughAttributes attributes = this->passThrough_;
-        if (cloud_ != kNoCloud)
-            attributes.Keep(u"Cloud", ToString(cloud_));
-        WriteCloneAttributes(attributes, *create);
+        WriteCloneAttributes(CloneAttributes(), *create);
         return create.AssignTo(command);
     }
 
@@ -109,6 +105,15 @@ protected:
 
     /// The kind's create command with the parameters of a copy, but for format and pass-through attributes.
     virtual ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) = 0;
+
+    /// What the model saves but its create command may have no parameter for.
+    virtual PassThroughAttributes CloneAttributes()
+    {
+        PassThroughAttributes attributes = this->passThrough_;
+        if (cloud_ != kNoCloud)
+            attributes.Keep(u"Cloud", ToString(cloud_));
+        return attributes;
+    }
 
     HRESULT ReadAttribute(StringView name, StringView value) override
     {

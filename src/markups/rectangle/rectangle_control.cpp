@@ -33,8 +33,7 @@ bool CRectangle2DControlImpl::ShowsRotationGrip(ICurve2D2& model)
 
 HRESULT CRectangle2DControl::CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page)
 {
-    const Box flipped{dragged_.centre, std::abs(dragged_.width), std::abs(dragged_.height), dragged_.rotation};
-    const auto modify = MakeModifyRectangleCmd(id, page, flipped);
+    const auto modify = MakeModifyRectangleCmd(id, page, dragged_.Unflipped());
     return modify ? modify.AssignTo(command) : E_FAIL;
 }
 

@@ -1,0 +1,73 @@
+#include "markups/ellipse/ellipse.h"
+
+#include "framework/model/format_dependencies.h"
+#include "markups/ellipse/ellipse_commands.h"
+
+namespace vexal {
+namespace {
+
+constexpr ModelKind kKind{u"Ellipse2D", classes::Ellipse2D, classes::Ellipse2DView, classes::Ellipse2DControl};
+
+} // namespace
+
+CEllipse2D::CEllipse2D() : Labelled(kKind) {}
+
+HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
+{
+    const double radius = std::max(major_, minor_);
+    return ReturnBounds(std::array{centre_ - Point{radius, radius}, centre_ + Point{radius, radius}}, bounds);
+}
+
+ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& target)
+{
+    auto command = MakeEllipseCmd(classes::CreateEllipse2DCmd, Variant(target.id), Variant(target.page), BoxOf(*this));
+    if (command) {
+        command->put_Param(Cmd_Param_OverlayLevel, Variant(target.level));
+        command->put_Param(Cmd_Param_Label, Variant(label_));
+    }
+    return command;
+}
+
+void CEllipse2D::OnFormatChanged(FormatProperty& changed)
+{
+    FollowFormatChange(Format(), changed);
+}
+
+HRESULT CEllipse2D::ReadAttribute(StringView name, StringView value)
+{
+    if (name == u"CenterX")
+        return Store(ParseDoubleText(value), centre_.x);
+    if (name == u"CenterY")
+        return Store(ParseDoubleText(value), centre_.y);
+    if (name == u"MajorRadius")
+        return Store(ParseDoubleText(value), major_);
+    if (name == u"MinorRadius")
+        return Store(ParseDoubleText(value), minor_);
+    if (name == u"Type")
+        return Store(value, markupType_);
+    return Labelled::ReadAttribute(name, value);
+}
+
+void CEllipse2D::WriteAttributes(QMXCore::XmlElement& element)
+{
+    element.Add(u"CenterX", DoubleToText(centre_.x));
+    element.Add(u"CenterY", DoubleToText(centre_.y));
+    element.Add(u"MajorRadius", DoubleToText(major_));
+    element.Add(u"MinorRadius", DoubleToText(minor_));
+    if (const String type = MarkupTypeOf(*this); !type.empty())
+        element.Add(u"Type", type);
+    WriteInstanceId(element);
+    WriteCommonAttributes(element);
+}
+
+HRESULT CEllipse2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
+{
+    rotationCentre_ = centre_;
+    if (WasSavedBefore()) {
+        RestoreFormatDependencies(Format());
+        loadedVersion_ = kMarkupVersion;
+    }
+    return Labelled::InitAfterLoad(pageDescriptor, editor);
+}
+
+} // namespace vexal

@@ -1,0 +1,84 @@
+#include "markups/ellipse/ellipse_commands.h"
+
+#include "framework/commands/corner_params.h"
+#include "interfaces/markup_types.h"
+
+namespace vexal {
+namespace {
+
+bool ReadBox(const Params& params, Box& box)
+{
+    if (HasCornerParams(params))
+        return ReadCornerParams(params, box);
+    const auto major = params.Number(EllipseCmd_Param_MajorRadius);
+    const auto minor = params.Number(EllipseCmd_Param_MinorRadius);
+    box.width = 2 * major.value_or(0);
+    box.height = 2 * minor.value_or(0);
+    return major && minor && IsFinite({box.width, box.height}) && params.Require(EllipseCmd_Param_CenterX, box.centre.x)
+           && params.Require(EllipseCmd_Param_CenterY, box.centre.y)
+           && params.Require(Cmd_Param_Rotation, box.rotation);
+}
+
+void GiveBox(IUnknown& model, const Box& box)
+{
+    const auto ellipse = Query<IEllipse2DModify>(&model);
+    ellipse->put_Center(box.centre.x, box.centre.y);
+    ellipse->put_MajorRadius(box.width / 2);
+    ellipse->put_MinorRadius(box.height / 2);
+    ellipse->put_RotationAround(box.rotation, box.centre.x, box.centre.y);
+}
+
+} // namespace
+
+bool CCreateEllipse2DCmd::ReadParams(const Params& params)
+{
+    if (!ReadAddress(params) || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !ReadBox(params, box_))
+        return false;
+    ReadRecordParams(params);
+    visible_ = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
+    if (!HasCornerParams(params)) {
+        visible_ = params.Flag(EllipseCmd_Param_Visible).value_or(visible_);
+        KeepParamsAsRead();
+    }
+    return true;
+}
+
+bool CCreateEllipse2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
+{
+    GiveBox(model, box_);
+    return Succeeded(Query<ICurve2D2>(&model)->put_Visible(visible_));
+}
+
+void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    using markup_type::kEllipse;
+    if (!IsOnNamedPage())
+        return;
+    AddMarkupRecord(context, model, {kEllipse, kEllipse, GiveLabel(model, kEllipse)});
+    model.put_MarkupType(Bstr(kEllipse));
+    model.put_IsMarkup(VARIANT_TRUE);
+}
+
+bool CModifyEllipse2DCmd::ReadParams(const Params& params)
+{
+    return ReadAddress(params) && ReadBox(params, wanted_);
+}
+
+void CModifyEllipse2DCmd::Assign(IEllipse2D& model, const Box& box) const
+{
+    GiveBox(model, box);
+}
+
+ComPtr<IDataChangeCommand> MakeEllipseCmd(const ClassInfo& commandClass, const VARIANT& id, const VARIANT& page,
+                                          const Box& box)
+{
+    return MakeCommand(commandClass, {{Cmd_Param_ID, Variant(id)},
+                                      {Cmd_Param_Page, Variant(page)},
+                                      {EllipseCmd_Param_MajorRadius, box.width / 2},
+                                      {EllipseCmd_Param_MinorRadius, box.height / 2},
+                                      {EllipseCmd_Param_CenterX, box.centre.x},
+                                      {EllipseCmd_Param_CenterY, box.centre.y},
+                                      {Cmd_Param_Rotation, box.rotation}});
+}
+
+} // namespace vexal

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/box.h"
+#include "framework/commands/create_command_impl.h"
+#include "framework/commands/modify_command_impl.h"
+#include "interfaces/ellipse.h"
+
+namespace vexal {
+
+class CCreateEllipse2DCmd : public CreateCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::CreateEllipse2DCmd;
+
+    CCreateEllipse2DCmd() : CreateCommandImpl(Cmd_Param_Page) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    const ClassInfo& ModelClass() const override { return classes::Ellipse2D; }
+    bool Build(const CommandContext& context, IDrawObject2D3& model) override;
+    void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
+
+    Box box_;
+};
+
+class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, Box>
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::ModifyEllipse2DCmd;
+
+    CModifyEllipse2DCmd() : ModifyCommandImpl(Cmd_Param_Page, HiddenView::Then::ShowIt) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    Box StateOf(IEllipse2D& model) const override { return BoxOf(model); }
+    void Assign(IEllipse2D& model, const Box& box) const override;
+};
+
+/// The create or the modify command for the ellipse that fills `box`; null when it cannot be made.
+ComPtr<IDataChangeCommand> MakeEllipseCmd(const ClassInfo& commandClass, const VARIANT& id, const VARIANT& page,
+                                          const Box& box);
+
+} // namespace vexal

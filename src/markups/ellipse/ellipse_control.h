@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/control/box_control_impl.h"
+
+namespace vexal {
+
+class CEllipse2DControl : public BoxControlImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::Ellipse2DControl;
+    using ErrorInfoFor = IDrawObjectControl2D;
+
+    HRESULT CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page) override;
+
+private:
+    bool ShowsRotationGrip(ICurve2D2& model) override;
+};
+
+} // namespace vexal

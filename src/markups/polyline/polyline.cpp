@@ -1,0 +1,123 @@
+#include "markups/polyline/polyline.h"
+
+#include "framework/model/format_dependencies.h"
+#include "interfaces/markup_types.h"
+
+namespace vexal {
+namespace {
+
+constexpr ModelKind kKind{u"Polyline2D", classes::Polyline2D, classes::Polyline2DView, classes::Polyline2DControl};
+
+constexpr std::pair<StringView, MarkupTypeCode> kTypeCodes[] = {
+    {markup_type::kFreehand, MarkupTypeCode::Freehand},
+    {markup_type::kLine, MarkupTypeCode::Line},
+    {markup_type::kPolygonCloud, MarkupTypeCode::PolygonCloud},
+    {markup_type::kFreehandHighlighter, MarkupTypeCode::FreehandHighlighter},
+};
+
+constexpr FormatPropertyType kLineProperties[] = {FormatProperty_LineColor, FormatProperty_LineWeight,
+                                                  FormatProperty_LinePattern, FormatProperty_StartArrowStyle,
+                                                  FormatProperty_EndArrowStyle};
+
+/// Old files offered a line what only a closed shape has, and not its pattern and arrowheads.
+void UpgradeOldLine(FormatProperties& format)
+{
+    for (const auto type : {FormatProperty_LinePattern, FormatProperty_StartArrowStyle, FormatProperty_EndArrowStyle})
+        SetFormatPropertyEnabled(format, type, VARIANT_TRUE);
+    for (const auto type : {FormatProperty_NoBorder, FormatProperty_FillColor, FormatProperty_NoTransparency})
+        SetFormatPropertyEnabled(format, type, VARIANT_FALSE);
+}
+
+} // namespace
+
+CPolyline2D::CPolyline2D() : CPolyline2DTemplate(kKind, PolylineKind_Polyline) {}
+
+const ClassInfo& CPolyline2D::ControlClass()
+{
+    return IsCalloutLeader(*this) ? classes::LeaderControl : classes::Polyline2DControl;
+}
+
+MarkupTypeCode CPolyline2D::TypeCode()
+{
+    const String own = MarkupTypeOf(*this);
+    for (const auto& [type, code] : kTypeCodes)
+        if (type == own)
+            return code;
+    return MarkupTypeCode::Polyline;
+}
+
+HRESULT CPolyline2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled)
+{
+    const auto byShape = MarkupTypeOf(*this) == markup_type::kPolyline ? IsEnabledByShape(type) : std::nullopt;
+    return byShape ? Return(ToVariantBool(*byShape), enabled)
+                   : CPolyline2DTemplate::IsFormatPropertyEnabled(type, enabled);
+}
+
+std::optional<bool> CPolyline2D::IsEnabledByShape(FormatPropertyType type)
+{
+    constexpr double kLooksClosed = 0.05;
+    const bool isClosed = IsClosed(points_, kLooksClosed);
+    const auto isOff = [&](FormatPropertyType flag) -> std::optional<bool> {
+        FormatProperty* property = FindProperty(Format(), flag);
+        return property ? std::optional(NumberIn(ValueOf(*property)) != VARIANT_TRUE) : std::nullopt;
+    };
+
+    switch (type) {
+    case FormatProperty_LineColor:
+    case FormatProperty_LineWeight:
+    case FormatProperty_LinePattern: return isClosed ? isOff(FormatProperty_NoBorder) : true;
+    case FormatProperty_FillColor:
+    case FormatProperty_NoFill:
+    case FormatProperty_NoBorder: return isClosed;
+    case FormatProperty_StartArrowStyle:
+    case FormatProperty_EndArrowStyle: return !isClosed;
+    case FormatProperty_NoTransparency: return isClosed ? isOff(FormatProperty_NoFill) : false;
+    default: return std::nullopt;
+    }
+}
+
+void CPolyline2D::OnFormatChanged(FormatProperty& changed)
+{
+    FollowFormatChange(Format(), changed, kLineProperties);
+}
+
+ComPtr<IDataChangeCommand> CPolyline2D::CreateCommandFor(const CloneTarget& target)
+{
+    auto command = CPolyline2DTemplate::CreateCommandFor(target);
+    if (command)
+        command->put_Param(PolylineCmd_Param_Role, Variant(role_));
+    return command;
+}
+
+HRESULT CPolyline2D::ReadAttribute(StringView name, StringView value)
+{
+    return name == u"Type" ? Store(value, markupType_) : CPolyline2DTemplate::ReadAttribute(name, value);
+}
+
+void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
+{
+    WritePoints(element, points_);
+    if (IsPolylineType(markupType_)) {
+        element.Add(u"Type", markupType_);
+        WriteInstanceId(element);
+    }
+    WriteCommonAttributes(element);
+}
+
+HRESULT CPolyline2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
+{
+    using namespace markup_type;
+    if (!parent_ && markupType_.empty())
+        markupType_ = isSketch_ == VARIANT_TRUE ? kFreehand : points_.size() == 2 ? kLine : kPolyline;
+
+    // In old documents a leader had a weight of its own; now it has its callout's.
+    FormatProperty* weight = FindProperty(Format(), FormatProperty_LineWeight);
+    if (weight && IsCalloutLeader(*this) && IsLoadingOldDocument(editor))
+        weight->SetModifierType(FormatModifier_None);
+
+    if (WasSavedBefore() && (markupType_ == kLine || markupType_ == kFreehand))
+        UpgradeOldLine(Format());
+    return CPolyline2DTemplate::InitAfterLoad(pageDescriptor, editor);
+}
+
+} // namespace vexal

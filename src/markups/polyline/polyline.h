@@ -1,0 +1,36 @@
+#pragma once
+
+#include "interfaces/classes.h"
+#include "markups/polyline/polyline_template.h"
+
+namespace vexal {
+
+/// The model of a line, polyline, freehand stroke or highlighter, or polygon cloud; also a callout's leader or target.
+class CPolyline2D : public CPolyline2DTemplate, public IPolyline2DRole
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::Polyline2D;
+    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IIdMapItem, IPersistable2, IPolyline2DRole>;
+
+    CPolyline2D();
+
+    HRESULT put_Polyline2DRole(Polyline2DRole role) override { return Store(role, role_); }
+    HRESULT get_Polyline2DRole(Polyline2DRole* role) override { return Return(role_, role); }
+    HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override;
+    HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
+
+private:
+    const ClassInfo& ControlClass() override;
+    MarkupTypeCode TypeCode() override;
+    ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
+    void OnFormatChanged(FormatProperty& changed) override;
+    HRESULT ReadAttribute(StringView name, StringView value) override;
+    void WriteAttributes(QMXCore::XmlElement& element) override;
+
+    /// A "Polyline" offers arrowheads while it is open and a fill once it is closed. None where that does not decide.
+    std::optional<bool> IsEnabledByShape(FormatPropertyType type);
+
+    Polyline2DRole role_ = Polyline2DRole_None;
+};
+
+} // namespace vexal

@@ -1,0 +1,139 @@
+#include "markups/polyline/polyline_commands.h"
+
+#include "framework/control/pending_label.h"
+#include "interfaces/dimension.h"
+#include "interfaces/markup_types.h"
+#include "markups/polyline/polyline_template.h"
+#include "module/resource_strings.h"
+
+namespace vexal {
+namespace {
+
+struct Measurement
+{
+    PolylineKind kind;
+    const ClassInfo& model;
+    StringView markupType;
+};
+
+constexpr Measurement kMeasurements[] = {
+    {PolylineKind_Length, classes::Length2D, markup_type::kLength},
+    {PolylineKind_SumOfLengths, classes::SumLength2D, markup_type::kSumOfLengths},
+    {PolylineKind_Area, classes::Area2D, markup_type::kArea},
+};
+
+const Measurement* MeasurementOf(int kind)
+{
+    const auto* found = std::ranges::find(kMeasurements, kind, &Measurement::kind);
+    return found == std::end(kMeasurements) ? nullptr : found;
+}
+
+bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
+{
+    const auto coordinates = params.Numbers(PolylineCmd_Param_Points);
+    if (coordinates)
+        points = PointsFrom(*coordinates);
+    return coordinates && params.Text(PolylineCmd_Param_Page);
+}
+
+} // namespace
+
+bool CCreatePolyline2DCmd::ReadParams(const Params& params)
+{
+    if (!ReadAddress(params, PolylineCmd_Param_ID, PolylineCmd_Param_Page) || !ReadPageAndPoints(params, points_)
+        || !params.RequireShort(PolylineCmd_Param_OverlayLevel, level_))
+        return false;
+
+    ReadRecordParams(params);
+    params.RequireShort(PolylineCmd_Param_Cloud, cloud_);
+    params.RequireShort(PolylineCmd_Param_Kind, kind_);
+    params.RequireShort(PolylineCmd_Param_Role, role_);
+    params.Require(PolylineCmd_Param_Rotation, rotation_);
+    params.Require(Cmd_Param_MarkupType, markupType_);
+    visible_ = params.Flag(PolylineCmd_Param_Visible).value_or(VARIANT_TRUE);
+    isSketch_ = params.Flag(PolylineCmd_Param_IsSketch).value_or(VARIANT_FALSE);
+    doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);
+    isMarkup_ = markupType_.empty() ? params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_FALSE) : VARIANT_TRUE;
+    KeepParamsAsRead();
+    return true;
+}
+
+const ClassInfo& CCreatePolyline2DCmd::ModelClass() const
+{
+    const Measurement* measurement = MeasurementOf(kind_);
+    return measurement ? measurement->model : classes::Polyline2D;
+}
+
+bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
+{
+    const auto polyline = Query<IPolyline2D>(&model);
+    const auto changing = Query<IPolyline2DModify>(&model);
+    GivePoints(*polyline, points_);
+    // A length's third point is where the reviewer has put its label.
+    if (kind_ == PolylineKind_Length && points_.size() == 3)
+        Query<IDimension2D2>(&model)->put_NewVersion(1);
+
+    // A copy has brought its centre along if that is not the middle.
+    const Point centre = CentreOf(*polyline) != Point() ? CentreOf(*polyline) : MiddleOf(points_);
+    changing->put_Center(centre.x, centre.y);
+    changing->put_RotationAround(rotation_, centre.x, centre.y);
+    changing->put_IsSketch(isSketch_);
+    polyline->put_Cloud(cloud_);
+    polyline->put_Visible(visible_);
+    model.put_DoAddLabel(doAddLabel_);
+    model.put_MarkupType(Bstr(markupType_));
+    if (const auto part = Query<IPolyline2DRole>(&model))
+        part->put_Polyline2DRole(static_cast<Polyline2DRole>(role_));
+    return true;
+}
+
+void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    if (isMarkup_ != VARIANT_TRUE || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
+        return;
+
+    const String label =
+        markupType_.empty() ? LoadResourceString(kMeasurementNameString) : GiveLabel(model, markupType_);
+    if (const Measurement* measurement = MeasurementOf(kind_)) {
+        model.put_MarkupType(Bstr(measurement->markupType));
+        AddMarkupRecord(context, model, {measurement->markupType, u"Dimension", label, label});
+    } else {
+        AddMarkupRecord(context, model, {markupType_, markupType_, label});
+    }
+    model.put_IsMarkup(VARIANT_TRUE);
+    ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
+}
+
+bool CModifyPolylineCmd::ReadParams(const Params& params)
+{
+    wanted_.rotation = params.Number(PolylineCmd_Param_Rotation).value_or(0);
+    wanted_.format = CreateObjectFormatProperties();
+    wanted_.format->ReadChangeParams(this);
+    if (GetValue(*wanted_.format, &FormatProperties::GetCount) == 0)
+        wanted_.format = nullptr;
+    return ReadAddress(params, PolylineCmd_Param_ID, PolylineCmd_Param_Page)
+           && ReadPageAndPoints(params, wanted_.points);
+}
+
+PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
+{
+    return {PointsOf(model), AngleOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr};
+}
+
+void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) const
+{
+    // While it is not turned, the centre has no effect and may have been left behind by earlier changes.
+    const auto changing = Query<IDrawObjectModify2D>(&model);
+    const Point centre = AngleOf(model) != 0 ? CentreOf(model) : MiddleOf(PointsOf(model));
+    changing->put_Center(centre.x, centre.y);
+    changing->put_RotationAround(state.rotation, centre.x, centre.y);
+    GivePoints(model, state.points);
+
+    if (state.format) {
+        FormatOf(model).Adopt(*state.format->Clone());
+        if (const auto callout = CalloutOf(model))
+            FormatOf(model).SetBase(&FormatOf(*callout));
+    }
+}
+
+} // namespace vexal
