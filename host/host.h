@@ -4,6 +4,8 @@
 
 namespace vexal::host {
 
+class TextEditor;
+
 /// The reference viewer: what a reviewer can do, each action leaving selection, grips and menu up to date.
 /// An action that cannot be done throws an `Error`.
 class Host
@@ -21,10 +23,12 @@ public:
     void Undo(std::size_t steps = 1);
     void Redo(std::size_t steps = 1);
 
-    /// The edit menu's item of that name, such as "select-all".
+    /// The edit menu's item of that name, such as "select-all". A text that is being edited gets it first.
     void ChooseMenuItem(std::string_view name);
     /// A format tool's command, as one step. `value` is as `OnUiCommand` takes it.
     void Format(int commandId, std::intptr_t value);
+    /// The editor of the text that is being edited.
+    TextEditor& Keyboard();
 
 private:
     struct Registration
@@ -39,6 +43,8 @@ public:
 private:
     void Walk(std::size_t steps, std::size_t available, HRESULT (Receiver::*step)());
 
+    /// False when no text is being edited, or the item is none for a text.
+    bool OfferMenuItemToText(std::string_view name);
     void Delete();
     void SelectAll() { selector.Select(workspace.Current().Markups()); }
     void Copy();

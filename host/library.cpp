@@ -5,6 +5,7 @@
 #include "host/commands/receiver.h"
 #include "host/document/collection.h"
 #include "host/error.h"
+#include "host/text/text_wrapper.h"
 #include "host/viewer/environment.h"
 #include "interfaces/classes.h"
 #include "interfaces/selection_id.h"
@@ -36,8 +37,8 @@ void RegisterClasses()
 
 void RegisterLibrary()
 {
-    RegisterClasses<Collection, CommandGroup, Environment, Receiver, RedoCommand, SelectCanvas, Toggle, Transmitter,
-                    UndoCommand>();
+    RegisterClasses<Collection, CommandGroup, Environment, Receiver, RedoCommand, SelectCanvas, TextPhrase, TextWrapper,
+                    Toggle, Transmitter, UndoCommand>();
     if (Failed(Call("DllRegisterServer")))
         throw Error("cannot register the library");
     RegisterProgId(kEditorSelectionIdProgId, classes::SelectionID.clsid);

@@ -35,6 +35,11 @@ std::unique_ptr<FormatProperty> ChangedProperty(IDrawObject2D& markup, int comma
     return FindProperty(*copy, type)->Clone();
 }
 
+bool IsOfCharacters(FormatPropertyType type)
+{
+    return type <= FormatProperty_TextColor && type != FormatProperty_TextAlignment;
+}
+
 } // namespace
 
 void Host::ChooseMenuItem(std::string_view name)
@@ -55,6 +60,8 @@ void Host::ChooseMenuItem(std::string_view name)
     const auto* item = std::ranges::find(kItems, name, &Item::name);
     if (item == std::end(kItems))
         throw Error("the menu has no item " + Quoted(name));
+    if (OfferMenuItemToText(name))
+        return;
     selector.Settle();
     if (!workspace.MenuItems().IsItemEnabled(item->token))
         throw Error("the menu item " + Quoted(name) + " is disabled");
@@ -136,7 +143,7 @@ void Host::Format(int commandId, std::intptr_t value)
             continue;
         VARIANT_BOOL takenByTextEdit = VARIANT_FALSE;
         markup->FormatPropertyChanging(Variant::ByRef<FormatProperty>(property.get()), &takenByTextEdit);
-        if (takenByTextEdit != VARIANT_FALSE)
+        if (takenByTextEdit != VARIANT_FALSE && IsOfCharacters(type))
             return;
         step->Append(NewCommand(classes::FormatPropertyChangeCmd, {{Cmd_Param_ID, IdOf(*markup)},
                                                                    {Cmd_Param_Page, workspace.Current().Name()},
@@ -145,7 +152,11 @@ void Host::Format(int commandId, std::intptr_t value)
     }
     if (GetValue(*step, &IDataChangeCommandGroup::get_Count) == 0)
         throw Error("no selected markup lets that format be changed");
-    Transmit(step);
+    // An edit goes on under a new alignment or frame, which its commit knows nothing of.
+    if (selector.TextInEdit())
+        workspace.GetTransmitter()->Transmit(step.Get());
+    else
+        Transmit(step);
 }
 
 } // namespace vexal::host

@@ -3,6 +3,7 @@
 #include "framework/format/format_tools.h"
 #include "host/error.h"
 #include "host/pictures/picture.h"
+#include "host/text/text_editor.h"
 
 namespace vexal::host {
 namespace {
@@ -48,6 +49,22 @@ Action ReadDrag(Words& words)
             host.selector.Move(point);
         host.selector.ButtonUp(points.back());
     };
+}
+
+Action ReadType(Words& words)
+{
+    return [text = words.Text()](Host& host) { host.Keyboard().Type(text); };
+}
+
+Action ReadKey(Words& words)
+{
+    constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
+        {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End}};
+    for (const auto& [name, key] : kKeys)
+        if (words.Skip(name))
+            return [pressed = key](Host& host) { host.Keyboard().Press(pressed); };
+    throw Error("there is no key " + Quoted(words.Word()));
 }
 
 Action ReadMenu(Words& words)
@@ -100,6 +117,8 @@ constexpr Keyword kStatements[] = {
     {"dblclick", ReadGesture<&Selector::DoubleClick>},
     {"window", ReadWindow},
     {"drag", ReadDrag},
+    {"type", ReadType},
+    {"key", ReadKey},
     {"menu", ReadMenu},
     {"format", ReadFormat},
     {"line", ReadLine},

@@ -3,6 +3,8 @@
 #include "framework/format/change_text.h"
 #include "framework/format/property_kinds.h"
 #include "host/error.h"
+#include "host/text/state_string.h"
+#include "host/text/text_phrase.h"
 
 #include <algorithm>
 #include <charconv>
@@ -145,6 +147,12 @@ Variant Words::Value()
     }
 
     const std::string_view word = Word();
+    if (word == "text") {
+        ExpectMark('(');
+        const String state = ToStateString({NewPhrase(Text())});
+        ExpectMark(')');
+        return state;
+    }
     if (word == "true" || word == "false")
         return Variant::Bool(word == "true");
     if (word.starts_with("0x"))

@@ -118,9 +118,9 @@ ComPtr<IUnknown> Workspace::GetPageObject(StringView descriptor)
     return sheet ? sheet->stampResources : nullptr;
 }
 
-void Workspace::OnCommand(int message, LONG command)
+void Workspace::OnCommand(int, LONG command)
 {
-    if (message == kClipboardChangedMessage && command == kUpdatePasteCommand)
+    if (command == kUpdatePasteCommand)
         menu_.EnableItem(Notifications::Tokens::kPASTE, hasMarkupsToPaste);
 }
 

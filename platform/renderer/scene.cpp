@@ -39,6 +39,16 @@ public:
     }
     void DrawMarker(Point at, SnapMarkerStyle style) override { AddSnapMarker(at, style); }
 
+    void SetDashLength(int pixels) override
+    {
+        Draw(&VexalOverlay::SetLinePatternScale, pixels * GetPixelSize() * VexalOverlay::inchToSheetFactor);
+    }
+
+    void SetRotation(double degrees, Point centre) override
+    {
+        Draw(&VexalOverlay::SetMatrixInchRotateAround, degrees, centre);
+    }
+
     void AddLine(DevicePoint from, DevicePoint to) override
     {
         Draw(&VexalOverlay::AddInchLine, View().ToPage(from), View().ToPage(to));

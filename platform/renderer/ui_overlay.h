@@ -51,6 +51,10 @@ struct IGeomEditor : Extends<IUnknown>
     virtual void SetColor(Colour colour) = 0;
     /// A line pattern, numbered as for `VexalOverlay::SetLinePatternType`.
     virtual void SetLineStyle(int style) = 0;
+    /// The pixels of one repeat of that pattern.
+    virtual void SetDashLength(int pixels) = 0;
+    /// Turns what follows in this item counter-clockwise about a page point.
+    virtual void SetRotation(double degrees, Point centre) = 0;
     virtual void AddLine(DevicePoint from, DevicePoint to) = 0;
     /// An outline between two corners in page inches.
     virtual void AddRectangle(Point corner, Point opposite) = 0;

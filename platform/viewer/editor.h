@@ -34,6 +34,8 @@ public:
     virtual ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() = 0;
     /// When the active tool is the selector, has it take up a selection that was made elsewhere.
     virtual void ActivateSelectorTool() = 0;
+    /// On while a text is edited in place, for a viewer whose own keys and tools must then keep still.
+    virtual void SetEditSwitch(bool) {}
     /// The unit that the shown sheet was published in, from 1 to 14; not a `MeasurementUnit`.
     virtual int GetSheetUnitCode() { return -1; }
 };

@@ -79,7 +79,7 @@ class ITextSubline
 {
 public:
     virtual ITextPhrase& get_Phrase() const = 0;
-    /// Empty where there is nothing to draw, as for a tab or an empty line.
+    /// Empty on an empty line.
     virtual StringView GetSublineString() const = 0;
     /// From its start to that of the next.
     virtual double GetAdvance() const = 0;

@@ -35,6 +35,12 @@
 #include "selection/point_snapper.h"
 #include "selection/selection_id.h"
 #include "selection/selection_set.h"
+#include "text/chars_commands.h"
+#include "text/phrase_save_proxy.h"
+#include "text/text.h"
+#include "text/text_commands.h"
+#include "text/text_control.h"
+#include "text/text_view.h"
 
 #include "measure/angle/angle.h"
 #include "measure/angle/angle_commands.h"
@@ -104,6 +110,14 @@ constexpr ClassEntry kClasses[] = {
     Entry<ModifyMeasureAngleCmd2D>(),
 
     // text
+    Entry<CText2D>(),
+    Entry<CText2DControl>(),
+    Entry<CText2DView>(),
+    Entry<CPhraseSaveProxy>(),
+    Entry<CCreateTextCmd>(),
+    Entry<CModifyTextCmd>(),
+    Entry<CDeleteCharsCmd>(),
+    Entry<CInsertCharsCmd>(),
 
     // callouts
 };

@@ -1,3 +1,4 @@
+#include "host/text/text_wrapper.h"
 #include "interfaces/bounds.h"
 #include "interfaces/classes.h"
 #include "interfaces/selection_id.h"
@@ -92,6 +93,9 @@ TEST_F(Exports, EveryClassIsMadeByItsProgIdAndAllButFourAggregate)
 {
     const std::vector<CLSID> refusing = {classes::Rectangle2D.clsid, classes::GraphicalHitTester.clsid,
                                          classes::SelectionID.clsid, classes::ControlCollection2.clsid};
+    // A text and its phrases cannot exist without the viewer's text component.
+    RegisterClass<host::TextPhrase>();
+    RegisterClass<host::TextWrapper>();
     const auto outer = Create<IUnknown>(classes::Bounds2D);
     ASSERT_THAT(RegisteredClassIds(), testing::Not(testing::IsEmpty()));
 

@@ -27,6 +27,7 @@ bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
     if (!model || !FindProperty(FormatOf(*model), type_))
         return false;
     before_ = FormatOf(*model).Clone();
+    textBefore_ = TextSnapshot::Of(*model);
     {
         const HiddenView hidden(context, *model);
         Give(*model, wanted_);
@@ -42,10 +43,25 @@ void CFormatPropertyChangeCmd::Revert(const CommandContext& context)
         return;
     {
         const HiddenView hidden(context, *model);
-        Give(*model, StateOf(*FindProperty(*before_, type_)));
+        GiveBack(*model);
         FormatOf(*model).Adopt(*before_);
     }
     RedisplaySelection(context.GetContextHostObject());
+}
+
+void CFormatPropertyChangeCmd::GiveBack(IDrawObject2D& model) const
+{
+    PropertyState state = StateOf(*FindProperty(*before_, type_));
+    if (!textBefore_)
+        return Give(model, state);
+
+    // A size without a value changes no phrase, and has a callout fit itself to the phrases as they were.
+    if (type_ == FormatProperty_Fontsize)
+        state.value = {};
+    textBefore_->RestorePhrases(model);
+    Give(model, state);
+    textBefore_->RestorePhrases(model);
+    textBefore_->RestoreBox(model);
 }
 
 void CFormatPropertyChangeCmd::Give(IDrawObject2D& model, const PropertyState& state) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/command_impl.h"
+#include "framework/commands/text_snapshot.h"
 #include "framework/format/change_text.h"
 #include "framework/format/format_properties.h"
 
@@ -19,12 +20,14 @@ private:
     bool Apply(const CommandContext& context) override;
     void Revert(const CommandContext& context) override;
 
+    void GiveBack(IDrawObject2D& model) const;
     void Give(IDrawObject2D& model, const PropertyState& state) const;
 
     FormatPropertyType type_ = FormatProperty_None;
     PropertyState wanted_;
     /// The whole set, since a change also enables and disables other properties.
     std::unique_ptr<ObjectFormatProperties> before_;
+    std::optional<TextSnapshot> textBefore_;
 };
 
 } // namespace vexal

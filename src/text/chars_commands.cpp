@@ -1,0 +1,117 @@
+#include "text/chars_commands.h"
+
+#include "text/phrases.h"
+
+namespace vexal {
+namespace {
+
+Param TargetParam(const CharsTarget& target, ParamId idParam, ParamId wrapperParam)
+{
+    return target.wrapper ? Param{wrapperParam, Variant::ByRef<ITextWrapper>(target.wrapper)}
+                          : Param{idParam, target.id};
+}
+
+} // namespace
+
+bool CharsCommandImpl::ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam)
+{
+    if (!params.Text(pageParam))
+        return false;
+    const bool hasId = ReadAddress(params, idParam, pageParam);
+    const Variant* wrapper = params.Find(idParam) ? nullptr : params.Find(wrapperParam);
+    givenWrapper_ = wrapper ? PointerIn<ITextWrapper>(*wrapper) : nullptr;
+    return hasId || givenWrapper_;
+}
+
+ComPtr<ITextWrapper> CharsCommandImpl::FindWrapper(const CommandContext& context) const
+{
+    if (givenWrapper_)
+        return context.QueryHostPage(address_.page) ? givenWrapper_ : nullptr;
+    const auto text = context.FindMarkup<IText2DModify>(address_);
+    return text ? GetObject<ITextWrapper>(*text, &IText2DModify::get_TextWrapper) : nullptr;
+}
+
+bool CharsCommandImpl::Apply(const CommandContext& context)
+{
+    const auto wrapper = FindWrapper(context);
+    if (!wrapper)
+        return false;
+    String before = wrapper->GetParamString();
+    if (!Change(*wrapper))
+        return false;
+    before_ = std::move(before);
+    wrapper->Wrap();
+    return true;
+}
+
+/// Drawing may have split phrases since the Undo, and the positions count in the phrases as they were.
+bool CharsCommandImpl::Reapply(const CommandContext& context)
+{
+    Revert(context);
+    return Apply(context);
+}
+
+void CharsCommandImpl::Revert(const CommandContext& context)
+{
+    if (const auto wrapper = FindWrapper(context)) {
+        wrapper->SetFromParamString(before_);
+        wrapper->Wrap();
+    }
+}
+
+bool CDeleteCharsCmd::ReadParams(const Params& params)
+{
+    return ReadTarget(params, DeleteCharsCmd_Param_ID, DeleteCharsCmd_Param_Wrapper, DeleteCharsCmd_Param_Page)
+           && params.Require(DeleteCharsCmd_Param_StartPhrase, first_.phrase)
+           && params.Require(DeleteCharsCmd_Param_EndPhrase, last_.phrase)
+           && params.Require(DeleteCharsCmd_Param_StartChar, first_.character)
+           && params.Require(DeleteCharsCmd_Param_EndChar, last_.character);
+}
+
+bool CDeleteCharsCmd::Change(ITextWrapper& wrapper) const
+{
+    return DeletePhraseRange(wrapper, first_, last_);
+}
+
+bool CInsertCharsCmd::ReadParams(const Params& params)
+{
+    String state;
+    if (!ReadTarget(params, InsertCharsCmd_Param_ID, InsertCharsCmd_Param_Wrapper, InsertCharsCmd_Param_Page)
+        || !params.Require(InsertCharsCmd_Param_Phrase, position_.phrase)
+        || !params.Require(InsertCharsCmd_Param_Char, position_.character)
+        || !params.Require(InsertCharsCmd_Param_Phrases, state))
+        return false;
+    phrases_ = ParsePhrases(state).value_or(Phrases());
+    return true;
+}
+
+bool CInsertCharsCmd::Change(ITextWrapper& wrapper) const
+{
+    return InsertPhraseList(wrapper, position_, phrases_);
+}
+
+ComPtr<IDataChangeCommand> MakeDeleteCharsCmd(const CharsTarget& target, TextPosition first, TextPosition last)
+{
+    return MakeCommand(classes::DeleteCharsCmd,
+                       {TargetParam(target, DeleteCharsCmd_Param_ID, DeleteCharsCmd_Param_Wrapper),
+                        {DeleteCharsCmd_Param_StartPhrase, first.phrase},
+                        {DeleteCharsCmd_Param_EndPhrase, last.phrase},
+                        {DeleteCharsCmd_Param_StartChar, first.character},
+                        {DeleteCharsCmd_Param_EndChar, last.character},
+                        {DeleteCharsCmd_Param_Page, target.page}});
+}
+
+ComPtr<IDataChangeCommand> MakeInsertCharsCmd(const CharsTarget& target, TextPosition before, const Phrases& phrases)
+{
+    const auto state = StateStringOf(phrases);
+    if (!state)
+        return nullptr;
+    return MakeCommand(classes::InsertCharsCmd,
+                       {TargetParam(target, InsertCharsCmd_Param_ID, InsertCharsCmd_Param_Wrapper),
+                        {InsertCharsCmd_Param_Phrase, before.phrase},
+                        {InsertCharsCmd_Param_Char, before.character},
+                        {InsertCharsCmd_Param_Phrases, *state},
+                        {InsertCharsCmd_Param_Page, target.page}});
+}
+
+} // namespace vexal

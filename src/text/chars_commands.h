@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/commands/command_impl.h"
+#include "interfaces/text.h"
+#include "platform/viewer/text_component.h"
+
+namespace vexal {
+
+/// Changes the characters of a text, named by its id, or of a wrapper that is being edited. It keeps the whole text as
+/// it was for Undo, and leaves drawing to whoever sent it.
+class CharsCommandImpl : public GeomCommandImpl
+{
+protected:
+    using GeomCommandImpl::GeomCommandImpl;
+
+    bool ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam);
+    /// False when it changed nothing.
+    virtual bool Change(ITextWrapper& wrapper) const = 0;
+
+private:
+    bool Apply(const CommandContext& context) final;
+    bool Reapply(const CommandContext& context) final;
+    void Revert(const CommandContext& context) final;
+
+    ComPtr<ITextWrapper> FindWrapper(const CommandContext& context) const;
+
+    ComPtr<ITextWrapper> givenWrapper_;
+    String before_;
+};
+
+class CDeleteCharsCmd : public CharsCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::DeleteCharsCmd;
+
+    CDeleteCharsCmd() : CharsCommandImpl(DeleteCharsCmd_Param_Page) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    bool Change(ITextWrapper& wrapper) const override;
+
+    TextPosition first_;
+    TextPosition last_;
+};
+
+class CInsertCharsCmd : public CharsCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::InsertCharsCmd;
+
+    CInsertCharsCmd() : CharsCommandImpl(InsertCharsCmd_Param_Page) {}
+
+private:
+    bool ReadParams(const Params& params) override;
+    bool Change(ITextWrapper& wrapper) const override;
+
+    TextPosition position_;
+    Phrases phrases_;
+};
+
+/// What a command is to change: `wrapper`, or without one the phrases of the text `id`.
+struct CharsTarget
+{
+    MarkupId id = 0;
+    String page;
+    ITextWrapper* wrapper = nullptr;
+};
+
+/// Null when it cannot be made.
+ComPtr<IDataChangeCommand> MakeDeleteCharsCmd(const CharsTarget& target, TextPosition first, TextPosition last);
+ComPtr<IDataChangeCommand> MakeInsertCharsCmd(const CharsTarget& target, TextPosition before, const Phrases& phrases);
+
+} // namespace vexal
