@@ -51,4 +51,36 @@ struct IShape2DModify3 : Extends<IShape2DModify2>
     virtual HRESULT RemoveLeader(ICurve2D2* leader) = 0;
 };
 
+/// Assembles a callout from parts that already stand on its page; any of them may be left out.
+/// It also takes `Cmd_Param_InstanceID`.
+enum CreateShapeCmd_Params : ParamId
+{
+    CreateShapeCmd_Param_ID = 21,
+    CreateShapeCmd_Param_OverlayLevel = 22, ///< VT_I4
+    CreateShapeCmd_Param_Page = 23,         ///< VT_BSTR
+    CreateShapeCmd_Param_TargetID = 24,
+    CreateShapeCmd_Param_TagID = 25,
+    CreateShapeCmd_Param_LeaderID = 26,
+    CreateShapeCmd_Param_TextID = 27,
+    CreateShapeCmd_Param_View = 28,     ///< VT_BSTR view text for the record
+    CreateShapeCmd_Param_IsMarkup = 29, ///< VT_BOOL; false makes no record
+    /// VT_I2: 0, 1 or 2 for a rectangle, circle or triangle, plus 3 with a rectangle cloud or 6 with a polygon cloud.
+    CreateShapeCmd_Param_MarkupType = 30,
+    CreateShapeCmd_Param_Label = Cmd_Param_Label, ///< VT_BSTR; a text part's string goes before it
+};
+
+/// Of the commands that add and remove a leader. Removing takes the same description, to undo itself by.
+enum LeaderCmd_Params : ParamId
+{
+    LeaderCmd_Param_ID = 21,           ///< VT_I4, the leader
+    LeaderCmd_Param_OverlayLevel = 22, ///< VT_I4
+    LeaderCmd_Param_Page = 23,         ///< VT_BSTR
+    LeaderCmd_Param_ShapeID = 24,      ///< VT_I4, the callout
+    LeaderCmd_Param_Cloud = 25,        ///< VT_I4
+    LeaderCmd_Param_PointArray = 26,   ///< VT_SAFEARRAY of doubles, x and y in turn
+    LeaderCmd_Param_Rotation = 27,     ///< VT_R8
+    LeaderCmd_Param_IsSketch = 30,     ///< VT_BOOL
+    LeaderCmd_Param_Kind = 31,         ///< VT_I4 `PolylineKind` of a removed leader
+};
+
 } // namespace vexal

@@ -2,6 +2,14 @@
 
 #include "platform/com/class_factory.h"
 
+#include "callouts/callout.h"
+#include "callouts/callout_view.h"
+#include "callouts/create_callout_cmd.h"
+#include "callouts/leader_commands.h"
+#include "callouts/tag/tag.h"
+#include "callouts/tag/tag_commands.h"
+#include "callouts/tag/tag_control.h"
+#include "callouts/tag/tag_view.h"
 #include "framework/bounds.h"
 #include "framework/commands/change_index_cmd.h"
 #include "framework/commands/delete_draw_object_cmd.h"
@@ -120,6 +128,16 @@ constexpr ClassEntry kClasses[] = {
     Entry<CInsertCharsCmd>(),
 
     // callouts
+    Entry<CTag>(),
+    Entry<CTagControl>(),
+    Entry<CTagView>(),
+    Entry<CCreateTagCmd>(),
+    Entry<CModifyTagCmd>(),
+    Entry<CShape2D>(),
+    Entry<CShape2DView>(),
+    Entry<CCreateShapeCmd>(),
+    Entry<CAddLeaderCmd>(),
+    Entry<CRemoveLeaderCmd>(),
 };
 // clang-format on
 

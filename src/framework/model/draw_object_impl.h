@@ -63,7 +63,14 @@ public:
     }
 
     HRESULT get_Parent(IUnknown** parent) override { return parent_.AssignTo(parent); }
-    HRESULT put_Parent(IUnknown* parent) override { return Store(parent, parent_); }
+
+    HRESULT put_Parent(IUnknown* parent) override
+    {
+        // A part's control answers to its callout's, so it does not outlast that tie.
+        if (parent_ && !IsSameObject(parent_, parent))
+            CloseControl();
+        return Store(parent, parent_);
+    }
 
     HRESULT get_Editor(VARIANT* editor) override
     {

@@ -44,4 +44,17 @@ void RestoreFormatDependencies(FormatProperties& format)
             FollowFormatChange(format, *property);
 }
 
+void UpgradeOldCalloutBody(FormatProperties& format)
+{
+    if (FormatProperty* weight = FindProperty(format, FormatProperty_LineWeight))
+        weight->SetModifierType(FormatModifier_None);
+
+    if (!FindProperty(format, FormatProperty_LinePattern))
+        format.SetProperty(FormatProperty_LinePattern, Variant(0), VARIANT_TRUE);
+    if (FormatProperty* pattern = FindProperty(format, FormatProperty_LinePattern)) {
+        pattern->SetModifierType(FormatModifier_Replace);
+        pattern->SetModifierValue(Variant(0));
+    }
+}
+
 } // namespace vexal

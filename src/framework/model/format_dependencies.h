@@ -23,4 +23,8 @@ void FollowFillColour(FormatProperties& format, FormatProperty& changed);
 /// Gives a set from an old file, which did not keep these dependencies, the flags that its switches call for.
 void RestoreFormatDependencies(FormatProperties& format);
 
+/// In old documents a callout's body had a weight of its own and no pattern; now it has the callout's weight and is
+/// solid.
+void UpgradeOldCalloutBody(FormatProperties& format);
+
 } // namespace vexal

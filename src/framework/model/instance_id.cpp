@@ -9,14 +9,27 @@ namespace {
 constexpr int kLookups = 40;
 constexpr std::chrono::milliseconds kPause{500};
 
+/// Without a colon it is all page.
+std::pair<StringView, ComPtr<IPage>> KeyAndPage(Editor* editor, StringView instanceId)
+{
+    const std::size_t colon = instanceId.find(u':');
+    if (colon == StringView::npos)
+        return {StringView(), FindPage(editor, instanceId)};
+    return {instanceId.substr(0, colon), FindPage(editor, instanceId.substr(colon + 1))};
+}
+
 } // namespace
+
+HRESULT RegisterByInstanceIdAtOnce(Editor* editor, StringView instanceId, IIdMapItem& model)
+{
+    const auto [key, page] = KeyAndPage(editor, instanceId);
+    const auto id = page && !IsLoadCancelled(editor) ? page->FindId(key) : std::nullopt;
+    return id ? page->Add(*id, &model) : E_FAIL;
+}
 
 HRESULT RegisterByInstanceId(Editor* editor, StringView instanceId, IIdMapItem& model, OnCancelledLoad onCancel)
 {
-    const std::size_t colon = instanceId.find(u':');
-    const bool hasKey = colon != StringView::npos;
-    const StringView key = hasKey ? instanceId.substr(0, colon) : StringView();
-    const auto page = FindPage(editor, hasKey ? instanceId.substr(colon + 1) : instanceId);
+    const auto [key, page] = KeyAndPage(editor, instanceId);
     if (!page)
         return E_FAIL;
 

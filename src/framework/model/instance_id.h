@@ -18,6 +18,9 @@ enum class OnCancelledLoad
 HRESULT RegisterByInstanceId(Editor* editor, StringView instanceId, IIdMapItem& model,
                              OnCancelledLoad onCancel = OnCancelledLoad::GiveUp);
 
+/// The same with one attempt and no wait.
+HRESULT RegisterByInstanceIdAtOnce(Editor* editor, StringView instanceId, IIdMapItem& model);
+
 /// Registers a loaded model with its page, under a new id unless it has one. `editor` is VT_BYREF.
 HRESULT RegisterLoadedModel(const VARIANT& editor, StringView page, IIdMapItem& model);
 

@@ -103,23 +103,8 @@ HRESULT CRectangle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     if (!parent_ && markupType_.empty())
         markupType_ = markup_type::kRectangle;
     if (CalloutOf(*this) && IsLoadingOldDocument(editor))
-        UpgradeOldCalloutPart();
+        UpgradeOldCalloutBody(Format());
     return Labelled::InitAfterLoad(pageDescriptor, editor);
-}
-
-/// In old documents a callout's box had a weight of its own and no pattern; now it has the callout's weight and is
-/// solid.
-void CRectangle2D::UpgradeOldCalloutPart()
-{
-    if (FormatProperty* weight = FindProperty(Format(), FormatProperty_LineWeight))
-        weight->SetModifierType(FormatModifier_None);
-
-    if (!FindProperty(Format(), FormatProperty_LinePattern))
-        Format().SetProperty(FormatProperty_LinePattern, Variant(0), VARIANT_TRUE);
-    if (FormatProperty* pattern = FindProperty(Format(), FormatProperty_LinePattern)) {
-        pattern->SetModifierType(FormatModifier_Replace);
-        pattern->SetModifierValue(Variant(0));
-    }
 }
 
 } // namespace vexal

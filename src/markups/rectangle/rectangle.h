@@ -29,8 +29,6 @@ private:
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
 
-    void UpgradeOldCalloutPart();
-
     double width_ = 0;
     double height_ = 0;
 };

@@ -1,0 +1,164 @@
+#include "callouts/callout.h"
+
+#include "callouts/shape_kind.h"
+#include "framework/model/default_label.h"
+
+#include <algorithm>
+
+namespace vexal {
+namespace {
+
+constexpr ModelKind kKind{u"Shape2D", classes::Shape2D, classes::Shape2DView, classes::Shape2DControl};
+
+} // namespace
+
+CShape2D::CShape2D() : DrawObjectImpl(kKind)
+{
+    isMarkup_ = VARIANT_TRUE;
+}
+
+void CShape2D::BecomeParentOf(ICurve2D2* part)
+{
+    if (const auto child = Query<IDrawObjectModify2D>(part))
+        child->put_Parent(Self());
+}
+
+/// The control keeps the controls of the parts, and reads them when it is initialised.
+HRESULT CShape2D::OnPartsChanged()
+{
+    if (control_)
+        control_->Init(Self(), Variant::ByRef<Editor>(editor_));
+    return S_OK;
+}
+
+HRESULT CShape2D::GetLeaderAt(int index, ICurve2D2** leader)
+{
+    if (index >= 0 && index < std::ssize(additionalLeaders_))
+        return additionalLeaders_[index].AssignTo(leader);
+    Return<ICurve2D2*>(nullptr, leader);
+    return E_FAIL;
+}
+
+HRESULT CShape2D::GetAdditionalLeadersCount(int* count)
+{
+    return Return(static_cast<int>(additionalLeaders_.size()), count);
+}
+
+HRESULT CShape2D::IsLeader(ICurve2D2* curve, VARIANT_BOOL* isLeader)
+{
+    return Return(ToVariantBool(std::ranges::count(additionalLeaders_, curve, &ComPtr<ICurve2D2>::Get) > 0), isLeader);
+}
+
+HRESULT CShape2D::AddLeader(ICurve2D2* leader)
+{
+    if (!leader)
+        return E_FAIL;
+    // Listed first: a polyline asks its parent whether it is a leader before it makes its control.
+    additionalLeaders_.emplace_back(leader);
+    BecomeParentOf(leader);
+    OnPartsChanged();
+    if (const auto control = ControlOf(*leader))
+        control->put_ControlFeedBack(ControlOf(*this).Get());
+    leader->put_Lock(GetValue(*this, &IDrawObject2D3::get_Lock), VARIANT_TRUE);
+    return S_OK;
+}
+
+HRESULT CShape2D::RemoveLeader(ICurve2D2* leader)
+{
+    if (leader == leader_.Get())
+        return put_Leader(nullptr);
+    const auto found = std::ranges::find(additionalLeaders_, leader, &ComPtr<ICurve2D2>::Get);
+    if (found == additionalLeaders_.end())
+        return E_FAIL;
+    additionalLeaders_.erase(found);
+    return OnPartsChanged();
+}
+
+/// The bounds of a callout are those of its text alone.
+HRESULT CShape2D::BoundingBox(IUnknown* bounds)
+{
+    if (text_)
+        text_->BoundingBox(bounds);
+    return S_OK;
+}
+
+HRESULT CShape2D::GetSnapLocation(double x, double y, double* snapX, double* snapY)
+{
+    if (!leader_)
+        return S_FALSE;
+    leader_->GetSnapLocation(x, y, snapX, snapY);
+    return S_OK;
+}
+
+HRESULT CShape2D::Move(double deltaX, double deltaY)
+{
+    for (const auto& part : PartsOf(*this))
+        if (const auto movable = Query<IDrawObjectModify2D>(part))
+            movable->Move(deltaX, deltaY);
+    return S_OK;
+}
+
+/// The grips that `update` draws again are all the parts'.
+HRESULT CShape2D::put_Lock(int lock, VARIANT_BOOL update)
+{
+    DrawObjectImpl::put_Lock(lock, VARIANT_FALSE);
+    for (const auto& part : PartsOf(*this))
+        part->put_Lock(lock, update);
+    return S_OK;
+}
+
+/// The format goes last, because the parts rest on it.
+HRESULT CShape2D::Close()
+{
+    CloseControl();
+    const auto parts = PartsOf(*this);
+    target_ = leader_ = tag_ = nullptr;
+    text_ = nullptr;
+    additionalLeaders_.clear();
+    for (const auto& part : parts)
+        part->Close();
+    return DrawObjectImpl::Close();
+}
+
+HRESULT CShape2D::ChooseLabel(BSTR* pageDescriptor, BSTR* displayType, BSTR* label)
+{
+    if (!pageDescriptor || !displayType)
+        return E_FAIL;
+    const StringView type = TextOf(*displayType);
+    return AppendDefaultLabel(editor_, id_, CalloutLabelPrefix(type), TextOf(*pageDescriptor), type, label);
+}
+
+HRESULT CShape2D::put_FormatProperties(VARIANT set)
+{
+    RETURN_IF_FAILED(DrawObjectImpl::put_FormatProperties(set));
+    RestPartsOnFormat();
+    return S_OK;
+}
+
+void CShape2D::RestPartsOnFormat()
+{
+    for (const auto& part : PartsOf(*this))
+        FormatOf(*part).SetBase(&Format());
+}
+
+HRESULT CShape2D::FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled)
+{
+    RETURN_IF_FAILED(Return(VARIANT_FALSE, handled));
+    if (text_)
+        text_->FormatPropertyChanging(property, handled);
+    return S_OK;
+}
+
+HRESULT CShape2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled)
+{
+    FormatProperty* property = FindProperty(Format(), type);
+    return property ? Return(GetValue(*property, &FormatProperty::GetEnabled), enabled) : S_OK;
+}
+
+String CShape2D::GetInstanceIdString()
+{
+    const auto record = Record();
+    return record ? String(record->Get(RecordField::InstanceId)) : String();
+}
+
+} // namespace vexal

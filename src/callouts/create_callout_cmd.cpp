@@ -1,0 +1,106 @@
+#include "callouts/create_callout_cmd.h"
+
+#include "framework/model/model_access.h"
+
+#include <set>
+
+namespace vexal {
+namespace {
+
+constexpr ParamId kRoles[] = {CreateShapeCmd_Param_TagID, CreateShapeCmd_Param_TargetID, CreateShapeCmd_Param_LeaderID,
+                              CreateShapeCmd_Param_TextID};
+
+void PutPart(IDrawObject2D& model, ParamId role, ICurve2D2* part)
+{
+    const auto callout = Query<IShape2DModify2>(&model);
+    switch (role) {
+    case CreateShapeCmd_Param_TagID: callout->put_Tag(part); break;
+    case CreateShapeCmd_Param_TargetID: callout->put_Target(part); break;
+    case CreateShapeCmd_Param_LeaderID: callout->put_Leader(part); break;
+    default: callout->put_Text(Query<IText2D>(part).Get());
+    }
+}
+
+} // namespace
+
+bool CCreateShapeCmd::ReadParams(const Params& params)
+{
+    const Variant* kind = params.Find(CreateShapeCmd_Param_MarkupType);
+    if (!params.RequireAny(CreateShapeCmd_Param_ID, address_.id)
+        || !params.RequireShort(CreateShapeCmd_Param_OverlayLevel, level_)
+        || !params.Require(CreateShapeCmd_Param_Page, address_.page) || !kind || kind->vt != VT_I2)
+        return false;
+
+    kind_ = kind->iVal;
+    for (const ParamId role : kRoles)
+        if (const Variant* id = params.Find(role); id && id->vt != VT_EMPTY)
+            parts_.push_back({role, {*id, address_.page}});
+    const Variant* isMarkup = params.Find(CreateShapeCmd_Param_IsMarkup);
+    isMarkup_ = !isMarkup || isMarkup->boolVal != VARIANT_FALSE;
+    ReadRecordParams(params, CreateShapeCmd_Param_View);
+    KeepParamsAsRead();
+    return true;
+}
+
+/// Only looks the parts over: a callout that is given up closes whatever it holds.
+bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
+{
+    std::set<MarkupId> taken;
+    for (const Part& part : parts_) {
+        const auto curve = context.FindMarkup<ICurve2D2>(part.address);
+        if (!curve || CalloutOf(*curve) || !taken.insert(IdOf(curve.Get())).second)
+            return false;
+        if (part.role == CreateShapeCmd_Param_TextID && !Query<IText2D>(curve))
+            return false;
+    }
+    return true;
+}
+
+void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    const auto markups = context.QuerySectionObjectForPage(address_.page);
+    for (Part& part : parts_) {
+        const auto curve = context.FindMarkup<ICurve2D2>(part.address);
+        part.ownFormat = FormatOf(*curve).Clone();
+        FormatOf(*curve).SetBase(&FormatOf(model));
+        PutPart(model, part.role, curve.Get());
+        part.wasListed = markups && Succeeded(markups->_DeleteItem(curve.Get()));
+    }
+    if (isMarkup_)
+        AddRecord(context, *Query<IShape2D>(&model));
+}
+
+/// A callout goes by what it says; only one that says nothing gets a numbered label.
+void CCreateShapeCmd::AddRecord(const CommandContext& context, IShape2D& callout)
+{
+    const auto text = GetObject<IText2D>(callout, &IShape2D::get_Text);
+    const String contents = text ? GetText(*text, &IText2D::get_String) : label_;
+    const StringView type = NameOfKind(kind_);
+    const String label = contents.empty() ? DefaultLabelOf(callout, address_.page, type) : contents;
+    if (const auto record = AddMarkupRecord(
+            context, callout, {.type = type, .category = kCalloutCategory, .label = label, .name = contents}))
+        record->Set(RecordField::LabelFromName, contents.empty() ? u"0" : u"1");
+}
+
+void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& model)
+{
+    const auto markups = context.QuerySectionObjectForPage(address_.page);
+    for (const Part& part : parts_) {
+        const auto curve = context.FindMarkup<ICurve2D2>(part.address);
+        if (!curve || !IsSameObject(CalloutOf(*curve), &model))
+            continue;
+        PutPart(model, part.role, nullptr);
+        Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
+        FormatOf(*curve).Adopt(*part.ownFormat);
+        if (markups && part.wasListed)
+            markups->_Add(curve.Get(), address_.page);
+
+        // Neither the halo of its status nor the selection colour outlasts the callout.
+        const auto view = Query<IDrawObjectView2D2>(ViewOf(*curve));
+        view->SetStatusHighlightInfo(0, 0, 0, 0, 0);
+        view->SetHighlightInfo(0, 0, 0, 0, 0);
+        context.Show(view.Get());
+    }
+}
+
+} // namespace vexal

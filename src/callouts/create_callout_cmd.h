@@ -1,0 +1,40 @@
+#pragma once
+
+#include "callouts/shape_kind.h"
+#include "framework/commands/create_command_impl.h"
+#include "framework/format/format_properties.h"
+
+namespace vexal {
+
+/// Assembles a callout from parts that stand on its page. Undo takes it apart and leaves them as they were.
+class CCreateShapeCmd : public CreateCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::CreateShapeCmd;
+
+    CCreateShapeCmd() : CreateCommandImpl(CreateShapeCmd_Param_Page) {}
+
+private:
+    /// A part that was given, and what it gives up by joining.
+    struct Part
+    {
+        ParamId role;
+        MarkupAddress address;
+        std::unique_ptr<ObjectFormatProperties> ownFormat{};
+        bool wasListed = false;
+    };
+
+    bool ReadParams(const Params& params) override;
+    const ClassInfo& ModelClass() const override { return classes::Shape2D; }
+    bool Build(const CommandContext& context, IDrawObject2D3& model) override;
+    void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
+    void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
+
+    void AddRecord(const CommandContext& context, IShape2D& callout);
+
+    std::vector<Part> parts_;
+    ShapeKind kind_ = 0;
+    bool isMarkup_ = true;
+};
+
+} // namespace vexal

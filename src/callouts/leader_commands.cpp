@@ -1,0 +1,203 @@
+#include "callouts/leader_commands.h"
+
+#include "framework/model/model_access.h"
+#include "platform/com/activation.h"
+#include "platform/geometry/extent.h"
+
+#include <algorithm>
+
+namespace vexal {
+namespace {
+
+constexpr int kNoCloud = -1;
+
+const ClassInfo& ModelClassOf(int polylineKind)
+{
+    switch (polylineKind) {
+    case PolylineKind_Length: return classes::Length2D;
+    case PolylineKind_SumOfLengths: return classes::SumLength2D;
+    case PolylineKind_Area: return classes::Area2D;
+    default: return classes::Polyline2D;
+    }
+}
+
+/// Gives `command` what a leader has beside its geometry: its format, and the attributes that it was loaded with.
+void WriteLeaderStyle(ICurve2D2& leader, IDataChangeCommand& command)
+{
+    FormatOf(leader).WriteChangeParams(&command);
+
+    // Only a model's clone command tells of those attributes.
+    ComPtr<IUnknown> made;
+    leader.MakeCloneCmd(made.Out(), -1, -1, VARIANT_FALSE);
+    Variant attributes;
+    if (const auto clone = Query<IDataChangeCommand>(made);
+        clone && Succeeded(clone->get_Param(Cmd_Param_PassThroughAttributes, attributes.Out())))
+        command.put_Param(Cmd_Param_PassThroughAttributes, attributes);
+}
+
+/// A callout only appends, so the leaders from `index` on make way and come back.
+void InsertLeader(IShape2D& callout, ICurve2D2& leader, std::size_t index)
+{
+    const auto modifiable = Query<IShape2DModify3>(&callout);
+    const auto leaders = AdditionalLeadersOf(callout);
+    const auto later = std::span(leaders).subspan(std::min(index, leaders.size()));
+    modifiable->AddLeader(&leader);
+    for (const auto& other : later) {
+        modifiable->RemoveLeader(other.Get());
+        modifiable->AddLeader(other.Get());
+    }
+}
+
+} // namespace
+
+bool LeaderCommandImpl::ReadParams(const Params& params)
+{
+    const auto coordinates = params.Numbers(LeaderCmd_Param_PointArray);
+    if (!params.RequireId(LeaderCmd_Param_ID, address_.id) || !params.RequireId(LeaderCmd_Param_ShapeID, calloutId_)
+        || !params.RequireShort(LeaderCmd_Param_OverlayLevel, level_)
+        || !params.Require(LeaderCmd_Param_Page, address_.page) || !coordinates)
+        return false;
+
+    coordinates_.assign(coordinates->begin(), coordinates->end());
+    cloud_ = params.ShortInteger(LeaderCmd_Param_Cloud).value_or(kNoCloud);
+    isSketch_ = params.Flag(LeaderCmd_Param_IsSketch).value_or(VARIANT_FALSE);
+    rotation_ = params.Number(LeaderCmd_Param_Rotation).value_or(0);
+    kind_ = params.ShortInteger(LeaderCmd_Param_Kind).value_or(0);
+    KeepParamsAsRead();
+    return true;
+}
+
+ComPtr<IShape2D2> LeaderCommandImpl::FindCallout(const CommandContext& context) const
+{
+    return context.FindMarkup<IShape2D2>({calloutId_, address_.page});
+}
+
+ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context, const ClassInfo& modelClass)
+{
+    const auto page = context.QueryHostPage(address_.page);
+    const auto id = page->ResolveId(address_.id);
+    auto leader = Create<IPolyline2D>(modelClass);
+    if (!id || !leader || !Query<ICommandViewState>(context.Get()) || !context.GetCommandOverlay(level_)
+        || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
+        return nullptr;
+
+    leader->put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
+    if (const auto role = Query<IPolyline2DRole>(leader))
+        role->put_Polyline2DRole(Polyline2DRole_Leader);
+    GiveGeometry(*leader);
+    FormatOf(*leader).ReadChangeParams(this);
+    if (const Variant* attributes = Parameters().Find(Cmd_Param_PassThroughAttributes))
+        PassThroughAttributes::HandOver(*attributes, *Query<IPersistable2>(leader));
+
+    const auto view = ViewOf(*leader);
+    view->put_OverlayLevel(level_);
+    view->put_pageDescriptor(Bstr(address_.page));
+    context.Show(view.Get());
+    return leader;
+}
+
+void LeaderCommandImpl::GiveGeometry(IPolyline2D& leader) const
+{
+    const auto modifiable = Query<IPolyline2DModify>(&leader);
+    Extent extent;
+    for (std::size_t i = 0; i + 1 < coordinates_.size(); i += 2) {
+        modifiable->AddPoint(coordinates_[i], coordinates_[i + 1]);
+        extent.Add(Point{coordinates_[i], coordinates_[i + 1]});
+    }
+    const Point centre = extent.IsEmpty() ? Point() : extent.Centre();
+    modifiable->put_Center(centre.x, centre.y);
+    modifiable->put_RotationAround(rotation_, centre.x, centre.y);
+    modifiable->put_IsSketch(isSketch_);
+    leader.put_Cloud(cloud_);
+}
+
+void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader) const
+{
+    Query<IShape2DModify3>(&callout)->RemoveLeader(&leader);
+    context.Hide(ViewOf(leader).Get());
+    leader.Close();
+    context.QueryHostPage(address_.page)->Remove(IdOf(&leader));
+}
+
+/// On the empty page the leader stays by itself, as a drag clone does.
+bool CAddLeaderCmd::Apply(const CommandContext& context)
+{
+    const auto callout = FindCallout(context);
+    const auto leader = callout ? MakeLeader(context, classes::Polyline2D) : nullptr;
+    if (leader && !address_.page.empty()) {
+        FormatOf(*leader).SetBase(&FormatOf(*callout));
+        Query<IShape2DModify3>(callout)->AddLeader(leader.Get());
+    }
+    return static_cast<bool>(leader);
+}
+
+void CAddLeaderCmd::Revert(const CommandContext& context)
+{
+    const auto callout = FindCallout(context);
+    if (const auto leader = context.FindMarkup<IPolyline2D>(address_); callout && leader)
+        DestroyLeader(context, *callout, *leader);
+}
+
+bool CRemoveLeaderCmd::Apply(const CommandContext& context)
+{
+    const auto callout = FindCallout(context);
+    const ComPtr<ICurve2D2> leader = context.FindMarkup<IPolyline2D>(address_);
+    if (!callout || !leader)
+        return false;
+
+    const auto additional = AdditionalLeadersOf(*callout);
+    const auto found = std::ranges::find(additional, leader.Get(), &ComPtr<ICurve2D2>::Get);
+    if (found != additional.end())
+        index_ = found - additional.begin();
+    else if (IsSameObject(leader, GetObject<ICurve2D2>(*callout, &IShape2D::get_Leader)))
+        index_.reset();
+    else
+        return false;
+
+    WriteLeaderStyle(*leader, *this);
+    DestroyLeader(context, *callout, *leader);
+    return true;
+}
+
+void CRemoveLeaderCmd::Revert(const CommandContext& context)
+{
+    const auto callout = FindCallout(context);
+    const auto leader = callout ? MakeLeader(context, ModelClassOf(kind_)) : nullptr;
+    if (!leader)
+        return;
+    FormatOf(*leader).SetBase(&FormatOf(*callout));
+    if (index_) {
+        InsertLeader(*callout, *leader, *index_);
+    } else {
+        leader->put_Lock(GetValue(*callout, &IDrawObject2D3::get_Lock), VARIANT_FALSE);
+        Query<IShape2DModify3>(callout)->put_Leader(leader.Get());
+    }
+    // Drawn as a whole, the callout has the leader at its old depth.
+    context.Show(ViewOf(*callout).Get());
+}
+
+ComPtr<IDataChangeCommand> MakeAddLeaderCmd(ICurve2D2& leader, const CloneTarget& target, MarkupId calloutId)
+{
+    const auto polyline = Query<IPolyline2D>(&leader);
+    if (!polyline)
+        return nullptr;
+    std::vector<double> coordinates(2 * static_cast<std::size_t>(GetValue(*polyline, &IPolyline2D::get_PointsCount)));
+    double* buffer = coordinates.data();
+    polyline->GetPoints(static_cast<int>(coordinates.size()), &buffer);
+
+    auto command =
+        MakeCommand(classes::AddLeaderCmd,
+                    {{LeaderCmd_Param_ID, target.id},
+                     {LeaderCmd_Param_ShapeID, calloutId},
+                     {LeaderCmd_Param_OverlayLevel, target.level},
+                     {LeaderCmd_Param_Page, target.page},
+                     {LeaderCmd_Param_PointArray, Variant::Doubles(coordinates)},
+                     {LeaderCmd_Param_Cloud, GetValue(leader, &ICurve2D2::get_Cloud)},
+                     {LeaderCmd_Param_Rotation, AngleOf(leader)},
+                     {LeaderCmd_Param_IsSketch, Variant::Bool(GetValue(*polyline, &IPolyline2D::get_IsSketch))}});
+    if (command)
+        WriteLeaderStyle(leader, *command);
+    return command;
+}
+
+} // namespace vexal

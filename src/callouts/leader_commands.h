@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/commands/command_impl.h"
+#include "framework/model/clone_command.h"
+#include "interfaces/polyline.h"
+#include "interfaces/shape.h"
+
+namespace vexal {
+
+/// Makes a leader from the parameters, and takes one off its callout: each of the two commands is the other's undo.
+/// A leader is registered with its page, but has no record and no place in the markup collection.
+class LeaderCommandImpl : public GeomCommandImpl
+{
+protected:
+    LeaderCommandImpl() : GeomCommandImpl(LeaderCmd_Param_Page) {}
+
+    ComPtr<IShape2D2> FindCallout(const CommandContext& context) const;
+    /// A new leader, registered and shown but not yet attached. Null when it cannot be made.
+    ComPtr<IPolyline2D> MakeLeader(const CommandContext& context, const ClassInfo& modelClass);
+    void DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader) const;
+
+    int kind_ = 0;
+
+private:
+    bool ReadParams(const Params& params) final;
+    void GiveGeometry(IPolyline2D& leader) const;
+
+    Variant calloutId_;
+    std::vector<double> coordinates_;
+    double rotation_ = 0;
+    int level_ = 0;
+    int cloud_ = 0;
+    VARIANT_BOOL isSketch_ = VARIANT_FALSE;
+};
+
+class CAddLeaderCmd : public LeaderCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::AddLeaderCmd;
+
+private:
+    bool Apply(const CommandContext& context) override;
+    void Revert(const CommandContext& context) override;
+};
+
+/// Removes the main leader or an additional one, and on Undo puts it back in the same place.
+class CRemoveLeaderCmd : public LeaderCommandImpl
+{
+public:
+    static constexpr const ClassInfo& kClass = classes::RemoveLeaderCmd;
+
+private:
+    bool Apply(const CommandContext& context) override;
+    void Revert(const CommandContext& context) override;
+
+    /// Among the additional leaders; none for the main one.
+    std::optional<std::size_t> index_;
+};
+
+/// The command that gives the callout `calloutId` a copy of `leader`; null when that is no polyline.
+ComPtr<IDataChangeCommand> MakeAddLeaderCmd(ICurve2D2& leader, const CloneTarget& target, MarkupId calloutId);
+
+} // namespace vexal
