@@ -107,6 +107,29 @@ struct SystemFonts::Catalogue
         return known->second = match ? Open(TextIn(match.get(), FC_FILE)) : nullptr;
     }
 
+    /// The font's own face, unless only another has that character. A signature names whole ranges of Unicode, so the
+    /// library cannot tell which single characters a face lacks.
+    FT_Face FaceWith(const Font& font, char32_t character)
+    {
+        FT_Face own = FaceFor(font);
+        if (!own || character < U' ' || FT_Get_Char_Index(own, character) != 0)
+            return own;
+        for (const std::string& family : TrueTypeFamilies())
+            if (FT_Face other = FaceFor({FromUtf8(family), font.points, font.style});
+                other && FT_Get_Char_Index(other, character) != 0)
+                return other;
+        return own;
+    }
+
+    const std::set<std::string>& TrueTypeFamilies()
+    {
+        const FcFontSet* all = families.empty() ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
+        for (int i = 0; all && i < all->nfont; ++i)
+            if (TextIn(all->fonts[i], FC_FONTFORMAT) == "TrueType")
+                families.insert(TextIn(all->fonts[i], FC_FAMILY));
+        return families;
+    }
+
     FT_Face Open(const std::string& path)
     {
         const auto [known, isNew] = files.try_emplace(path);
@@ -119,7 +142,7 @@ struct SystemFonts::Catalogue
     Owned<FT_LibraryRec_, FT_Done_FreeType> library; ///< owns the faces
     std::map<std::string, FT_Face> files;
     std::map<std::pair<String, int>, FT_Face> matches;
-    std::vector<FaceInfo> faces;
+    std::set<std::string> families;
 };
 
 std::shared_ptr<SystemFonts> SystemFonts::Shared()
@@ -141,7 +164,7 @@ SystemFonts::Catalogue& SystemFonts::Installed()
 
 double SystemFonts::Advance(const Font& font, char32_t character)
 {
-    FT_Face face = Installed().FaceFor(font);
+    FT_Face face = Installed().FaceWith(font, character);
     if (!face)
         return FontService::Advance(font, character);
     if (character == U'\t')
@@ -169,21 +192,16 @@ std::optional<FaceInfo> SystemFonts::Resolve(StringView name)
 
 std::vector<FaceInfo> SystemFonts::Faces()
 {
-    Catalogue& installed = Installed();
-    const FcFontSet* all = installed.faces.empty() ? FcConfigGetFonts(installed.config.get(), FcSetSystem) : nullptr;
-    std::set<std::string> families;
-    for (int i = 0; all && i < all->nfont; ++i)
-        if (TextIn(all->fonts[i], FC_FONTFORMAT) == "TrueType")
-            families.insert(TextIn(all->fonts[i], FC_FAMILY));
-    for (const std::string& family : families)
+    std::vector<FaceInfo> faces;
+    for (const std::string& family : Installed().TrueTypeFamilies())
         if (const auto info = Resolve(FromUtf8(family)))
-            installed.faces.push_back({FromUtf8(family), info->charset, info->fsUsb});
-    return installed.faces;
+            faces.push_back({FromUtf8(family), info->charset, info->fsUsb});
+    return faces;
 }
 
 void SystemFonts::Trace(const Font& font, char32_t character, const Pen& pen)
 {
-    FT_Face face = Installed().FaceFor(font);
+    FT_Face face = Installed().FaceWith(font, character);
     if (!face || character < U' ' || FT_Load_Char(face, character, FT_LOAD_NO_SCALE) != 0
         || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return;

@@ -43,7 +43,8 @@ HRESULT CText2D::FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled)
 
     const FormatPropertyType type = GetValue(*changed, &FormatProperty::GetType);
     *handled = ToVariantBool(ApplyToWholeText(*wrapper_, *changed, IsStamp()));
-    RefitAfterChangeOf(type);
+    if (type != FormatProperty_Fontsize || *handled != VARIANT_FALSE)
+        RefitAfterChangeOf(type);
     FollowFormatChange(Format(), *changed, {});
     return S_OK;
 }

@@ -9,6 +9,11 @@ namespace {
 constexpr FormatPropertyType kMixableTypes[] = {FormatProperty_Fontsize, FormatProperty_TextColor, FormatProperty_Bold};
 constexpr int kSmallestTitleSize = 2;
 
+bool IsFontSize(int points)
+{
+    return points > 0 && points <= kLargestFontSize;
+}
+
 Variant ValueOfPhrase(ITextPhrase& phrase, FormatPropertyType type)
 {
     return type == FormatProperty_Fontsize    ? Variant(phrase.get_Height())
@@ -60,7 +65,7 @@ public:
     std::optional<ULONG> Rgba() const { return value_.vt == VT_UI4 ? value_.ulVal : std::optional<ULONG>(Integer()); }
     std::optional<LONG> Size() const
     {
-        return Integer() > 0 && Integer() <= kLargestFontSize ? Integer() : std::nullopt;
+        return IsFontSize(Integer().value_or(0)) ? Integer() : std::nullopt;
     }
     TextAlignment Alignment() const { return AlignmentOfCode(Integer().value_or(-1)); }
 
@@ -76,13 +81,17 @@ void PutAll(const Phrases& phrases, void (ITextPhrase::*put)(Argument), const st
             (*phrase.*put)(*value);
 }
 
-void SetStampSize(const Phrases& phrases, std::optional<LONG> size)
+/// False for a size that no font has.
+bool SetSize(const Phrases& phrases, int size, bool isStamp)
 {
-    if (!size || size > kLargestFontSize)
-        return;
-    const int title = std::max(*size, kSmallestTitleSize);
+    const bool hasTitle = isStamp && phrases.size() > 1;
+    if (hasTitle)
+        size = std::max(size, kSmallestTitleSize);
+    if (!IsFontSize(size))
+        return false;
     for (const auto& phrase : phrases)
-        phrase->put_Height(phrase == phrases[0] ? title : FontSizeToPhraseHeight(title));
+        phrase->put_Height(hasTitle && phrase != phrases[0] ? FontSizeToPhraseHeight(size) : size);
+    return true;
 }
 
 template <class Value, class Argument>
@@ -136,10 +145,8 @@ bool ApplyToWholeText(ITextWrapper& wrapper, FormatProperty& property, bool isSt
     case FormatProperty_Underline: PutAll(phrases, &ITextPhrase::put_Underline, value.Flag()); break;
     case FormatProperty_TextColor: PutAll(phrases, &ITextPhrase::put_Color, value.Rgba()); break;
     case FormatProperty_Fontsize:
-        if (isStamp && phrases.size() > 1)
-            SetStampSize(phrases, value.Integer());
-        else
-            PutAll(phrases, &ITextPhrase::put_Height, value.Size());
+        if (const auto size = value.Integer(); size && !SetSize(phrases, *size, isStamp))
+            return false;
         break;
     default: return false;
     }

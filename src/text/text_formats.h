@@ -21,7 +21,7 @@ void TakeFormatOfPhrases(FormatProperties& format, const Phrases& phrases, bool 
 void ShowCharacterFormats(FormatProperties& format, UiItemTarget& tools);
 
 /// Gives the whole text a changed property, and answers whether it is one that the text has a use for.
-/// A value of the wrong type, as the mixed one is, or a size that no font has changes nothing.
+/// It has none for a size that no font has. A value of the wrong type, as the mixed one is, changes no phrase.
 bool ApplyToWholeText(ITextWrapper& wrapper, FormatProperty& property, bool isStamp);
 
 /// Gives a property to the editing window; S_FALSE when it has no use for it.
