@@ -17,6 +17,12 @@ int PlaneOf(const VexalSegment& segment)
     return overlay == overlay->Scene().GetOverlay(kUiOverlay) ? DrawPlane_Ui : DrawPlane_Markup;
 }
 
+/// Grips are picked before the lines around them: the stem of the rotation grip ends within reach of its middle.
+bool IsGrip(const VexalSegment& segment)
+{
+    return !segment.Drawables().empty() && segment.Drawables().front().Op() == DrawOp::GripMarker;
+}
+
 Pick PickOf(const VexalSegment& segment, const DL::Drawable& drawable)
 {
     return {segment.Cookie(), GetDrawableParameters(drawable)};
@@ -31,8 +37,9 @@ std::vector<const VexalSegment*> SelectCanvas::SegmentsNear(const Extent& area) 
         return {};
     auto segments = index->Near(area);
     std::erase_if(segments, [&](const VexalSegment* segment) { return (PlaneOf(*segment) & planes_) == 0; });
-    std::ranges::sort(segments, std::greater(),
-                      [](const VexalSegment* segment) { return std::pair(PlaneOf(*segment), segment->Order()); });
+    std::ranges::sort(segments, std::greater(), [](const VexalSegment* segment) {
+        return std::tuple(PlaneOf(*segment), IsGrip(*segment), segment->Order());
+    });
     return segments;
 }
 

@@ -63,10 +63,7 @@ public:
 
     std::optional<bool> Flag() const { return Integer() ? std::optional(Integer() != 0) : std::nullopt; }
     std::optional<ULONG> Rgba() const { return value_.vt == VT_UI4 ? value_.ulVal : std::optional<ULONG>(Integer()); }
-    std::optional<LONG> Size() const
-    {
-        return IsFontSize(Integer().value_or(0)) ? Integer() : std::nullopt;
-    }
+    std::optional<LONG> Size() const { return IsFontSize(Integer().value_or(0)) ? Integer() : std::nullopt; }
     TextAlignment Alignment() const { return AlignmentOfCode(Integer().value_or(-1)); }
 
 private:

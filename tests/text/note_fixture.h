@@ -59,7 +59,10 @@ protected:
     void Open() { Run("click 1 2.5\ndblclick 3.99 2"); }
     void Leave() { Run("click -9 -9"); }
 
-    ComPtr<ITextWrapper> Wrapper() { return GetObject<ITextWrapper>(*Model<IText2DModify>(1), &IText2DModify::get_TextWrapper); }
+    ComPtr<ITextWrapper> Wrapper()
+    {
+        return GetObject<ITextWrapper>(*Model<IText2DModify>(1), &IText2DModify::get_TextWrapper);
+    }
     bool IsEditing() { return GetValue(*Model<IText2DModify>(1), &IText2DModify::IsEditing) != 0; }
     std::string Text() { return ToUtf8(Wrapper()->get_String()); }
     std::size_t Steps() { return Viewer().workspace.History().UndoSteps(); }

@@ -25,8 +25,9 @@ TEST_F(Note, IsCreatedDrawnSavedAndBroughtBackWhole)
     EXPECT_TRUE(Near(drawn[1]["args"], {3.520833, 2.104167}));
     EXPECT_EQ(drawn[1]["text"], "Hello");
     EXPECT_EQ(drawn[1]["color"], "ff0000ff");
-    EXPECT_THAT(Saved(), HasSubstr(R"(X="1." Y="2." Width="3." Height="0.333333333333" MinHeight="1." Margin="5.e-002" )"
-                                   R"(Rounded="false" IsMarkup="true" Rotation="30." VexalInstanceID=)"));
+    EXPECT_THAT(Saved(),
+                HasSubstr(R"(X="1." Y="2." Width="3." Height="0.333333333333" MinHeight="1." Margin="5.e-002" )"
+                          R"(Rounded="false" IsMarkup="true" Rotation="30." VexalInstanceID=)"));
     EXPECT_THAT(Saved(), HasSubstr(R"(WidthLocked="0" Type="Text">)"));
     EXPECT_THAT(Saved(), HasSubstr(R"(String="Hello" FontFace="Arial" FontHeight="12" Bold="false" Italic="false" )"
                                    R"(Underline="false" Color="-16776961"/>)"));
@@ -243,7 +244,8 @@ TEST_F(Note, ShowsAnOutlineWhereItsFrameIsInvisible)
     for (const auto& [params, outlines] : cases) {
         Create(R"(text("Hello"))", params);
         Run("click 1.2 2.9");
-        EXPECT_EQ(std::ranges::count(Drawing(2), "AddInchRectangle", [](const Json& item) { return item["op"]; }), outlines)
+        EXPECT_EQ(std::ranges::count(Drawing(2), "AddInchRectangle", [](const Json& item) { return item["op"]; }),
+                  outlines)
             << params;
         Run("undo");
         EXPECT_TRUE(Drawing(2).empty());
@@ -282,8 +284,8 @@ TEST_F(Note, LoadsAbsurdNumbersAndStillDrawsAndEdits)
 TEST_F(Note, ALoadedStampHasItsThirdPhraseAndAllBelowOnTheRight)
 {
     LoadSheet(kTextElement + std::string(R"(X="1" Y="2" Width="3" Height="1" Rounded="true" IsMarkup="true">)")
-              + PhraseElement("a&#10;", R"(Bold="yes")") + PhraseElement("b&#10;") + PhraseElement("c&#10;") + PhraseElement("d")
-              + "</Text2D>");
+              + PhraseElement("a&#10;", R"(Bold="yes")") + PhraseElement("b&#10;") + PhraseElement("c&#10;")
+              + PhraseElement("d") + "</Text2D>");
     std::vector<double> lefts;
     for (const Json& line : DrawnTexts())
         lefts.push_back(line["args"][0]);
