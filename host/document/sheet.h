@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/canvas/segment_index.h"
+#include "host/document/measuring.h"
 #include "host/document/page.h"
 #include "interfaces/draw_object.h"
 #include "interfaces/selection_set.h"
@@ -34,6 +35,7 @@ public:
 
     Page& Models() const { return *page_; }
     VexalScene& Scene() { return scene_; }
+    Measuring& Measures() { return measuring_; }
     ISelectionSet2& Selection() const { return *selection_; }
     /// In collection order.
     std::vector<ComPtr<IDrawObject2D3>> Markups() const;
@@ -49,6 +51,8 @@ public:
     void SetHasSelection(bool hasSelection) override { hasSelection_ = hasSelection; }
     VexalScene* GetScene() override { return &scene_; }
     MarkupService* GetMarkupService() override { return this; }
+    SheetSettings* GetSheetSettings() override { return &measuring_; }
+    bool GetSheetUnitFlag() override { return measuring_.showsOwnUnit; }
     bool DeniesMarkupRights() override { return denies.markups; }
     bool DeniesMarkupEdit() override { return denies.editing; }
     bool DeniesMarkupDelete() override { return denies.deleting; }
@@ -69,6 +73,7 @@ private:
     String name_;
     Point size_;
     VexalScene scene_;
+    Measuring measuring_{scene_.viewport};
     SegmentIndex index_{scene_};
     QMXApplicationFramework::QMXAppMessageDispatcher dispatcher_;
     SectionLoadState loadState_;

@@ -5,14 +5,28 @@
 #include "host/error.h"
 #include "host/files/object_reader.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace vexal::host {
 namespace {
 
+/// Those of the open sheets, by name. A loaded sheet that states none goes on with those of its namesake.
+using UnitsBySheet = std::map<String, SheetUnits>;
+
 double NumberOf(const XmlTag& tag, StringView attribute)
 {
     return ParseDoubleText(tag.Find(attribute).value_or(u""));
+}
+
+void ReadUnits(const XmlTag& tag, SheetUnits& units)
+{
+    for (const auto& [length, name] : kScaleAttributes)
+        if (const auto text = tag.Find(name))
+            units.*length = ParseDoubleText(*text);
+    for (const auto& [code, name] : kUnitAttributes)
+        if (const auto text = tag.Find(name))
+            units.*code = ParseIntText(*text);
 }
 
 void GiveViewsTheirPlace(IDrawObject2D& markup, const Sheet& sheet)
@@ -50,8 +64,10 @@ private:
     {
         Page& page = sheet.Models();
         const MarkupId id = IdOf(*markup_);
-        if (!page.RecordOf(id) && GetValue(*markup_, &IDrawObject2D::get_IsMarkup) == VARIANT_TRUE)
+        if (!page.RecordOf(id) && GetValue(*markup_, &IDrawObject2D::get_IsMarkup) == VARIANT_TRUE) {
             page.LinkRecord(id, &page.AddRecord(u""));
+            ViewOf(*markup_)->put_UpdateLabel(VARIANT_TRUE);
+        }
         if (Record* record = page.RecordOf(id); record && record->Get(RecordField::Type).empty())
             record->Set(RecordField::Type, GetText(*markup_, &IDrawObject2D3::get_MarkupType));
     }
@@ -63,10 +79,14 @@ private:
 class SheetReader : public ElementReader
 {
 public:
-    SheetReader(Workspace& workspace, const XmlTag& tag)
+    SheetReader(Workspace& workspace, const XmlTag& tag, const UnitsBySheet& unitsBefore)
         : workspace_(workspace), sheet_(workspace.AddSheet(tag.Find(u"Name").value_or(u""), SizeOf(tag))),
           visit_(workspace, &sheet_)
-    {}
+    {
+        if (const auto namesake = unitsBefore.find(sheet_.Name()); namesake != unitsBefore.end())
+            sheet_.Measures().units = namesake->second;
+        ReadUnits(tag, sheet_.Measures().units);
+    }
 
     std::unique_ptr<ElementReader> Child(const XmlTag& tag) override
     {
@@ -122,15 +142,19 @@ private:
 class MarkupsReader : public ElementReader
 {
 public:
-    explicit MarkupsReader(Workspace& workspace) : workspace_(workspace) {}
+    MarkupsReader(Workspace& workspace, const UnitsBySheet& unitsBefore)
+        : workspace_(workspace), unitsBefore_(unitsBefore)
+    {}
 
     std::unique_ptr<ElementReader> Child(const XmlTag& tag) override
     {
-        return tag.name == u"Sheet" ? std::make_unique<SheetReader>(workspace_, tag) : ElementReader::Child(tag);
+        return tag.name == u"Sheet" ? std::make_unique<SheetReader>(workspace_, tag, unitsBefore_)
+                                    : ElementReader::Child(tag);
     }
 
 private:
     Workspace& workspace_;
+    const UnitsBySheet& unitsBefore_;
 };
 
 /// Gives the root element to a function.
@@ -174,6 +198,10 @@ private:
 
 void LoadDocument(Workspace& workspace, std::string_view xml, const std::string& file)
 {
+    UnitsBySheet unitsBefore;
+    for (const auto& sheet : workspace.Open().sheets)
+        unitsBefore[sheet->Name()] = sheet->Measures().units;
+
     workspace.Replace([&](Document& document) {
         RootReader top([&](const XmlTag& tag) {
             if (tag.name != u"Markups")
@@ -183,7 +211,7 @@ void LoadDocument(Workspace& workspace, std::string_view xml, const std::string&
                 document.version = {ParseIntText(*version),
                                     dot == StringView::npos ? 0 : ParseIntText(version->substr(dot + 1))};
             }
-            return std::make_unique<MarkupsReader>(workspace);
+            return std::make_unique<MarkupsReader>(workspace, unitsBefore);
         });
         ReadXml(xml, file, top);
     });

@@ -56,12 +56,23 @@ void WriteMarkup(XmlWriter& writer, Sheet&, IDrawObject2D& markup)
         throw Error("markup " + std::to_string(IdOf(markup)) + " cannot be written");
 }
 
+void WriteUnits(XmlElement& element, const SheetUnits& units)
+{
+    if (units == SheetUnits())
+        return;
+    for (const auto& [length, name] : kScaleAttributes)
+        element.Add(name, NumberText(units.*length));
+    for (const auto& [code, name] : kUnitAttributes)
+        element.Add(name, ToString(units.*code));
+}
+
 void WriteSheet(XmlWriter& writer, Sheet& sheet)
 {
     XmlElement element(writer, u"Sheet");
     element.Add(u"Name", sheet.Name());
     element.Add(u"Width", NumberText(sheet.Size().x));
     element.Add(u"Height", NumberText(sheet.Size().y));
+    WriteUnits(element, sheet.Measures().units);
     WriteDrawing(writer, sheet);
 
     const auto markups = sheet.Markups();

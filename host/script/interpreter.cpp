@@ -5,6 +5,8 @@
 #include "host/error.h"
 #include "host/script/printing.h"
 #include "host/script/statements.h"
+#include "interfaces/angle.h"
+#include "interfaces/classes.h"
 
 namespace vexal::host {
 
@@ -34,6 +36,8 @@ void Interpreter::RunStatement(Words& words)
     const std::string_view name = words.Word();
     if (name == "do") {
         Do(words);
+    } else if (name == "angle") {
+        Angle(words);
     } else if (name == "group") {
         words.ExpectEnd();
         openGroups_.push_back(NewGroup());
@@ -56,6 +60,21 @@ void Interpreter::Do(Words& words)
     if (progId.find(u'.') == String::npos)
         progId.insert(0, u"VexalGeometry.");
     Submit(NewCommand(progId, words.Params()));
+}
+
+void Interpreter::Angle(Words& words)
+{
+    const auto id = static_cast<MarkupId>(words.Integer());
+    const AngleData angle{words.Position(), words.Position(), words.Number(), words.Number()};
+    if (const double start = angle.startAngle, end = angle.endAngle;
+        !(start >= 0 && start < 360 && end >= start && end <= start + 180))
+        throw Error("an angle starts from 0 to below 360 and ends at most 180 further on");
+
+    const auto command = NewCommand(classes::CreateMeasureAngleCmd2D.progId, words.Params());
+    Workspace& workspace = host_.workspace;
+    Query<IMeasureAngleOperator2D>(command)->SetOperatorData(
+        {angle, id, kMarkupOverlay, workspace.Current().Name(), workspace.GetViewText()});
+    Submit(command);
 }
 
 void Interpreter::Submit(const ComPtr<IDataChangeCommand>& command)

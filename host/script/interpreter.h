@@ -21,6 +21,7 @@ private:
     void RunStatement(Words& words);
 
     void Do(Words& words);
+    void Angle(Words& words);
     /// Into the open group, or else as a step of its own.
     void Submit(const ComPtr<IDataChangeCommand>& command);
     void EndGroup(Words& words);

@@ -55,9 +55,36 @@ Action ReadRegistry(Words& words)
         [=](Host&) { RegistryKey::CurrentUser().Create(settings::kUserInterfaceKey).SetDword(name, value); });
 }
 
+Action ReadScale(Words& words)
+{
+    const double paper = words.Number();
+    const double drawing = words.Number();
+    return Redrawing([=](Host& host) {
+        SheetUnits& units = host.workspace.Current().Measures().units;
+        units.paperLength = paper;
+        units.drawingLength = drawing;
+    });
+}
+
+template <int SheetUnits::*setting>
+Action ReadUnitCode(Words& words)
+{
+    const auto code = static_cast<int>(words.Integer());
+    return Redrawing([=](Host& host) { host.workspace.Current().Measures().units.*setting = code; });
+}
+
 constexpr Keyword kSettings[] = {
-    {"shift", ReadShift},       {"snap", ReadSnap}, {"zoom", ReadZoom}, {"decimal-separator", ReadDecimalSeparator},
+    {"shift", ReadShift},
+    {"snap", ReadSnap},
+    {"zoom", ReadZoom},
+    {"decimal-separator", ReadDecimalSeparator},
     {"registry", ReadRegistry},
+    {"scale", ReadScale},
+    {"drawing-unit", ReadUnitCode<&SheetUnits::drawingUnit>},
+    {"display-unit", ReadUnitCode<&SheetUnits::displayUnit>},
+    {"angle-unit", ReadUnitCode<&SheetUnits::angleUnit>},
+    {"decimal-precision", ReadUnitCode<&SheetUnits::decimalPrecision>},
+    {"fraction-precision", ReadUnitCode<&SheetUnits::fractionPrecision>},
 };
 
 } // namespace

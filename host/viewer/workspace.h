@@ -69,6 +69,10 @@ public:
     ComPtr<IUnknown> GetSelectionSet() override;
     ComPtr<IUnknown> GetPageObject(StringView descriptor) override;
     void OnCommand(int message, LONG command) override;
+    std::optional<int> QueryDrawingUnit() override { return units.drawingUnit; }
+    std::optional<int> QueryDisplayUnit() override { return units.displayUnit; }
+    std::optional<int> QueryDecimalPrecision() override { return units.decimalPrecision; }
+    std::optional<int> QueryFractionPrecision() override { return units.fractionPrecision; }
 
     QzSection* GetSection() override { return visited_ ? visited_ : shown_; }
     QMXApplicationFramework::QMXAppMessageDispatcher& GetDispatcher() override { return menu_.GetDispatcher(); }
@@ -77,9 +81,11 @@ public:
     bool ShowsSelection() override { return showsSelection; }
     ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() override { return canvas_; }
     void ActivateSelectorTool() override;
+    int GetSheetUnitCode() override { return units.sheetUnitCode; }
 
     static constexpr std::uint32_t kSelectionColour = 0xFFFF3300;
 
+    ViewerUnits units;
     bool snaps = false;
     bool showsSelection = true;
     bool hasMarkupsToPaste = false;

@@ -37,7 +37,7 @@ public:
     /// On while a text is edited in place, for a viewer whose own keys and tools must then keep still.
     virtual void SetEditSwitch(bool) {}
     /// The unit that the shown sheet was published in, from 1 to 14; not a `MeasurementUnit`.
-    virtual int GetSheetUnitCode() { return -1; }
+    virtual int GetSheetUnitCode() = 0;
 };
 
 /// The version of the markup data in the document being loaded.
@@ -75,10 +75,10 @@ public:
     virtual void OnCommand(int message, LONG command) = 0;
 
     /// What to measure by on a sheet whose `SheetSettings` name no unit; none when the viewer does not know either.
-    virtual std::optional<int> QueryDrawingUnit() { return std::nullopt; }
-    virtual std::optional<int> QueryDisplayUnit() { return std::nullopt; }
-    virtual std::optional<int> QueryDecimalPrecision() { return std::nullopt; }
-    virtual std::optional<int> QueryFractionPrecision() { return std::nullopt; }
+    virtual std::optional<int> QueryDrawingUnit() = 0;
+    virtual std::optional<int> QueryDisplayUnit() = 0;
+    virtual std::optional<int> QueryDecimalPrecision() = 0;
+    virtual std::optional<int> QueryFractionPrecision() = 0;
 };
 
 } // namespace vexal

@@ -62,9 +62,9 @@ public:
     virtual MarkupService* GetMarkupService() = 0;
 
     /// Null for a sheet that cannot be measured.
-    virtual SheetSettings* GetSheetSettings() { return nullptr; }
+    virtual SheetSettings* GetSheetSettings() = 0;
     /// True shows measurements unconverted, under the name of `Viewer::GetSheetUnitCode`.
-    virtual bool GetSheetUnitFlag() { return false; }
+    virtual bool GetSheetUnitFlag() = 0;
 
     /// What the sheet's publisher has forbidden.
     virtual bool DeniesMarkupRights() = 0;

@@ -1,6 +1,7 @@
 #include "measure/angle/angle.h"
 
 #include "framework/model/format_dependencies.h"
+#include "interfaces/markup_types.h"
 #include "measure/angle/angle_commands.h"
 #include "measure/readout_font.h"
 #include "platform/renderer/scene.h"
@@ -59,6 +60,13 @@ HRESULT CAngle2D::FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled)
 HRESULT CAngle2D::get_FontName(BSTR* name)
 {
     return ReturnText(kReadoutFace, name);
+}
+
+HRESULT CAngle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
+{
+    // The element does not state its type, and the viewer may have no record yet that could.
+    markupType_ = markup_type::kAngle;
+    return CCurve2DImpl::InitAfterLoad(pageDescriptor, editor);
 }
 
 HRESULT CAngle2D::GetMarkupVersion(BSTR* version)

@@ -25,6 +25,7 @@ public:
     HRESULT Move(double deltaX, double deltaY) override;
     HRESULT FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled) override;
     HRESULT get_FontName(BSTR* name) override;
+    HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
     HRESULT GetMarkupVersion(BSTR* version) override;
     HRESULT SerializeAsType(BSTR, VARIANT serializer, unsigned flags) override { return Serialize(serializer, flags); }
 
