@@ -4,28 +4,13 @@
 #include "framework/editor_access.h"
 #include "framework/model/model_access.h"
 #include "framework/model/point_list.h"
+#include "framework/model/point_list.h"
 #include "framework/view/pen.h"
+#include "markups/polyline/polyline_view.h"
 #include "measure/readout_font.h"
 #include "platform/renderer/scene.h"
 
 namespace vexal {
-namespace {
-
-struct Turn
-{
-    double degrees = 0;
-    Point centre;
-};
-
-/// A centre off the page stands for no rotation.
-Turn TurnOf(IPolyline2D& model)
-{
-    Turn turn;
-    model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
-    return turn.centre.x >= 0 && turn.centre.y >= 0 ? turn : Turn();
-}
-
-} // namespace
 
 SheetSettings* CDimension2DView::Settings() const
 {
@@ -45,7 +30,7 @@ HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
     const auto points = model ? PointsOf(*model) : std::vector<Point>();
     if (points.size() < 2)
         return E_FAIL;
-    if (const Turn turn = TurnOf(*model); turn.degrees != 0)
+    if (const DrawnTurn turn = DrawnTurn::Of(*model); turn.degrees != 0)
         overlay.SetMatrixInchRotateAround(turn.degrees, turn.centre);
 
     const Drawing drawing{overlay, *model, FormatOf(*model), points};
@@ -148,7 +133,7 @@ void PointListDimensionView::DrawTurnedReadout(const Drawing& drawing, const Str
     if (readout.empty())
         return;
     // The overlay holds one rotation at a time, so the model's has to be worked into the text's.
-    const Turn turn = TurnOf(drawing.model);
+    const DrawnTurn turn = DrawnTurn::Of(drawing.model);
     anchor = Rotated(anchor, turn.degrees, turn.centre);
 
     VexalOverlay& overlay = drawing.overlay;

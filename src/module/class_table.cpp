@@ -34,8 +34,12 @@
 #include "measure/angle/angle_commands.h"
 #include "measure/angle/angle_control.h"
 #include "measure/angle/angle_view.h"
+#include "measure/area/area.h"
 #include "measure/area/area_view.h"
+#include "measure/length/length.h"
+#include "measure/length/length_control.h"
 #include "measure/length/length_view.h"
+#include "measure/sum/sum.h"
 #include "measure/sum/sum_view.h"
 #include "selection/control_collection.h"
 #include "selection/hit_tester.h"
@@ -110,9 +114,13 @@ constexpr ClassEntry kClasses[] = {
     // measure
     Entry<CAngle2D>(),
     Entry<CAngle2DView>(),
+    Entry<CArea2D>(),
     Entry<CArea2DView>(),
+    Entry<CLength2D>(),
+    Entry<CLength2DControl>(),
     Entry<CLength2DView>(),
     Entry<CMeasureAngle2DControl>(),
+    Entry<CSumLength2D>(),
     Entry<CSumLength2DView>(),
     Entry<CreateMeasureAngleCmd2D>(),
     Entry<ModifyMeasureAngleCmd2D>(),

@@ -38,7 +38,6 @@ TEST_F(Angle, DraggingTheLabelChoosesTheSector)
     ExpectToRead("~ 135.0 °", "Angle: ");
     EXPECT_EQ(Saved("Angle2D", "Points"), "2. 2. 4. 2. 255. 390. ");
     const std::tuple<const char*, std::vector<double>, Json> expected[] = {
-        {"AddInchFilledRectangle", {3.7, 1.9, 4.3, 2.1, 0}, {}},
         {"AddInchPolyline", {2, 2, 1.430598, -0.125037}, {}},
         {"AddInchPolyline", {2, 2, 3.905256, 3.1}, {}},
         {"AddInchEllipse", {2, 2, 2, 2, 255, 357.134016, 0}, {6, 0}},
@@ -57,11 +56,12 @@ TEST_F(Angle, DraggingTheLabelChoosesTheSector)
 
 TEST_F(Angle, IsCreatedMovedCopiedAndKept)
 {
-    ExpectOneStep("angle 7 2 2 4 4 30 75 LineColor=0xff0000ff NoFill=true NoBorder=true");
+    ExpectOneStep("angle 7 2 2 4 4 30 75 LineColor=0xff0000ff NoFill=false NoBorder=true");
     ExpectToRead("~ 45.0 °", "Angle: ");
     EXPECT_EQ(First("label"), "Angle: ~ 45.0 °");
-    EXPECT_EQ(Drawing().size(), 5U);
-    EXPECT_EQ(Drawing()[0]["color"], "ff0000ff");
+    EXPECT_EQ(Drawing().size(), 6U);
+    EXPECT_EQ(Drawing()[0]["op"], "AddInchFilledRectangle");
+    EXPECT_EQ(Drawing()[1]["color"], "ff0000ff");
 
     Run("click 2.866 2.5");
     ExpectOneStep("drag 2.866 2.5 3.866 4.5");

@@ -4,26 +4,11 @@
 #include "framework/editor_access.h"
 #include "framework/model/model_access.h"
 #include "framework/model/point_list.h"
-#include "markups/polyline/polyline_view.h"
 #include "markups/stroker.h"
 #include "platform/system/services.h"
 
 namespace vexal {
 namespace {
-
-constexpr int kSketchGrip[] = {Grip_Rotation};
-
-bool IsSketch(IPolyline2D& model)
-{
-    return GetValue(model, &IPolyline2D::get_IsSketch) == VARIANT_TRUE;
-}
-
-Extent SketchBoxOf(IPolyline2D& model)
-{
-    const Extent points = Extent::Of(PointsOf(model));
-    const Point margin{HalfStrokeOf(model), HalfStrokeOf(model)};
-    return {points.min - margin, points.max + margin};
-}
 
 /// Whether the first and the last point are one corner, and move together.
 bool HasJoinedEnds(IPolyline2D& model, std::span<const Point> points)
@@ -42,36 +27,9 @@ Point ConstrainToFifteenDegrees(Point point, Point anchor)
     return anchor + ray * Dot(arm, ray);
 }
 
-HRESULT CPolyline2DControl::PlaceGrips(IPolyline2D& model)
-{
-    if (!IsSketch(model))
-        return VertexControlImpl::PlaceGrips(model);
-    if (grips_.Count() == 0) {
-        shouldSnap_ = 0;
-        RETURN_IF_FAILED(grips_.Add(*Self(), editor_, kSketchGrip));
-    }
-    grips_.Place(Grip_Rotation, CentreOf(model) + Point{0, std::max(0.0, SketchBoxOf(model).Height())});
-    return S_OK;
-}
-
 HRESULT CPolyline2DControl::ShowGrips(IPolyline2D& model)
 {
-    if (!ShowsSelection(editor_))
-        return S_OK;
-    return IsSketch(model) ? DrawSketchBox(model) : VertexControlImpl::ShowGrips(model);
-}
-
-HRESULT CPolyline2DControl::DrawSketchBox(IPolyline2D& model)
-{
-    const Extent box = SketchBoxOf(model);
-    const auto overlay = box.IsEmpty() ? nullptr : BeginOverlayItem();
-    if (!overlay)
-        return E_FAIL;
-    overlay->SetColor({75, 75, 75});
-    overlay->SetLineStyle(LinePattern_Dashed);
-    overlay->AddRectangle({box.min.x, box.max.y}, {box.max.x, box.min.y});
-    EndOverlayItem();
-    return S_OK;
+    return ShowsSelection(editor_) ? VertexControlImpl::ShowGrips(model) : S_OK;
 }
 
 HRESULT CPolyline2DControl::HandleDragged(int id, double x, double y, IUnknown* component, MarkupId cloneId)

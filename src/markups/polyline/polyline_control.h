@@ -4,8 +4,7 @@
 
 namespace vexal {
 
-/// The control of drawn polylines, sums of lengths and areas. A sketch has too many points for grips, and shows a
-/// box instead.
+/// The control of drawn polylines, sums of lengths and areas.
 class CPolyline2DControl : public VertexControlImpl
 {
 public:
@@ -15,9 +14,7 @@ public:
     HRESULT CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page) override;
 
 private:
-    HRESULT PlaceGrips(IPolyline2D& model) override;
     HRESULT ShowGrips(IPolyline2D& model) override;
-    HRESULT DrawSketchBox(IPolyline2D& model);
 
     // Of the last grip report.
     int draggedGrip_ = -1;

@@ -146,7 +146,8 @@ void CPolyline2DTemplate::WritePoints(QMXCore::XmlElement& element, std::span<co
             text.append(text.empty() ? u"" : u" ").append(DoubleToText(coordinate, significantDigits));
     if (!points.empty())
         element.Add(u"Points", text);
-    element.Add(u"IsSketch", BoolToText(isSketch_));
+    if (polylineKind_ == PolylineKind_Polyline || polylineKind_ == PolylineKind_Length)
+        element.Add(u"IsSketch", BoolToText(isSketch_));
     if (TurnsOffCentre(points)) {
         element.Add(u"CenterX", DoubleToText(centre_.x));
         element.Add(u"CenterY", DoubleToText(centre_.y));

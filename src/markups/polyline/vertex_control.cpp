@@ -1,5 +1,6 @@
 #include "markups/polyline/vertex_control.h"
 
+#include "framework/box.h"
 #include "framework/model/model_access.h"
 #include "framework/model/point_list.h"
 #include "interfaces/selection_id.h"
@@ -9,6 +10,23 @@
 #include <numeric>
 
 namespace vexal {
+namespace {
+
+constexpr int kSketchGrip[] = {Grip_Rotation};
+
+bool IsSketch(IPolyline2D& model)
+{
+    return GetValue(model, &IPolyline2D::get_IsSketch) == VARIANT_TRUE;
+}
+
+Extent SketchBoxOf(IPolyline2D& model)
+{
+    const Extent points = Extent::Of(PointsOf(model));
+    const Point margin{HalfStrokeOf(model), HalfStrokeOf(model)};
+    return {points.min - margin, points.max + margin};
+}
+
+} // namespace
 
 HRESULT VertexControlImpl::Init(IUnknown* parent, VARIANT editor)
 {
@@ -25,6 +43,8 @@ HRESULT VertexControlImpl::Init(IUnknown* parent, VARIANT editor)
 
 HRESULT VertexControlImpl::PlaceGrips(IPolyline2D& model)
 {
+    if (IsSketch(model))
+        return PlaceSketchGrip(model);
     const auto points = PointsOf(model);
     std::vector<int> ids(points.size());
     std::iota(ids.begin(), ids.end(), 0);
@@ -36,6 +56,34 @@ HRESULT VertexControlImpl::PlaceGrips(IPolyline2D& model)
     }
     for (const int id : ids)
         grips_.Place(id, points[id]);
+    return S_OK;
+}
+
+HRESULT VertexControlImpl::PlaceSketchGrip(IPolyline2D& model)
+{
+    if (grips_.Count() == 0) {
+        shouldSnap_ = 0;
+        RETURN_IF_FAILED(grips_.Add(*Self(), editor_, kSketchGrip));
+    }
+    grips_.Place(Grip_Rotation, CentreOf(model) + Point{0, std::max(0.0, SketchBoxOf(model).Height())});
+    return S_OK;
+}
+
+HRESULT VertexControlImpl::ShowGrips(IPolyline2D& model)
+{
+    return IsSketch(model) ? DrawSketchBox(model) : grips_.ShowAll(overlay_.Get());
+}
+
+HRESULT VertexControlImpl::DrawSketchBox(IPolyline2D& model)
+{
+    const Extent box = SketchBoxOf(model);
+    const auto overlay = box.IsEmpty() ? nullptr : BeginOverlayItem();
+    if (!overlay)
+        return E_FAIL;
+    overlay->SetColor({75, 75, 75});
+    overlay->SetLineStyle(LinePattern_Dashed);
+    overlay->AddRectangle({box.min.x, box.max.y}, {box.max.x, box.min.y});
+    EndOverlayItem();
     return S_OK;
 }
 

@@ -6,6 +6,7 @@
 namespace vexal {
 
 /// The base of the controls that have one grip for each point of their model, whose id is the point's index.
+/// A sketch has too many points for grips, and shows a box instead.
 class VertexControlImpl : public CGeomControlImpl
 {
 public:
@@ -19,7 +20,7 @@ protected:
 
     /// Puts the grips on the points, making them anew when a command has changed the number of points.
     virtual HRESULT PlaceGrips(IPolyline2D& model);
-    virtual HRESULT ShowGrips(IPolyline2D&) { return grips_.ShowAll(overlay_.Get()); }
+    virtual HRESULT ShowGrips(IPolyline2D& model);
 
     /// A pick of what the control draws answers the markup, not the control.
     ComPtr<IUnknown> TagOverlayItem() override;
@@ -29,6 +30,10 @@ protected:
 
     /// The opposite end, when the end `id` of at least three points is within ten pixels of it.
     std::optional<Point> SnapEndVertexToOpposite(std::span<const Point> points, int id, Point pointer);
+
+private:
+    HRESULT PlaceSketchGrip(IPolyline2D& model);
+    HRESULT DrawSketchBox(IPolyline2D& model);
 };
 
 } // namespace vexal

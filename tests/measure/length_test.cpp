@@ -1,0 +1,135 @@
+#include "measure/measuring.h"
+
+#include "interfaces/polyline.h"
+
+namespace vexal {
+namespace {
+
+class LengthMeasurement : public Measuring
+{
+protected:
+    void Create(const std::string& points, const std::string& more = "")
+    {
+        Run("do CreatePolyline2DCmd 21=1 22=0 23=\"A1\" 31=2 32=true 24=[" + points + "] " + more);
+    }
+
+    Json Points()
+    {
+        std::vector<double> coordinates;
+        Point point;
+        for (int i = 0; Succeeded(Model<IPolyline2D>(1)->GetPointAt(i, &point.x, &point.y)); ++i)
+            coordinates.insert(coordinates.end(), {point.x, point.y});
+        return coordinates;
+    }
+
+    /// Where the middle of the readout's baseline comes to lie, and the direction in which it runs.
+    Json TextPlace(double anchorX)
+    {
+        const Json text = Drawing().back();
+        const std::vector<double> m = text["matrix"];
+        const double y = text["args"][1];
+        return {m[0] * anchorX + m[1] * y + m[2], m[3] * anchorX + m[4] * y + m[5], Degrees(std::atan2(m[3], m[0]))};
+    }
+};
+
+TEST_F(LengthMeasurement, IsDrawnAsADimensionInFeetAndInches)
+{
+    Run("set scale 1 4.13\nset drawing-unit 2\nset display-unit 12\nset fraction-precision 5");
+    Create("1 1 4 5", "StartArrowStyle=1 EndArrowStyle=6");
+    ExpectToRead("~ 20' - 7 13/16''");
+
+    const auto drawn = Drawing();
+    ASSERT_EQ(drawn.size(), 4U);
+    EXPECT_TRUE(Near(drawn[0]["args"], {0.92, 1.06, 0.6, 1.3}));
+    EXPECT_TRUE(Near(drawn[1]["args"], {0.68, 1.24, 3.68, 5.24}));
+    EXPECT_EQ(drawn[1]["arrows"], Json({1, 6}));
+    EXPECT_TRUE(Near(drawn[2]["args"], {3.92, 5.06, 3.6, 5.3}));
+    EXPECT_FALSE(drawn[2].contains("arrows"));
+    EXPECT_TRUE(Near(TextPlace(2.08), {2.08, 3.315, 53.130102}));
+    EXPECT_THAT(Saved(), testing::ContainsRegex("Points=\"1. 1. 4. 5. 2.0[78][0-9]* 3.31[45][0-9]*\" IsSketch=\"false\" "
+                                                "VexalInstanceID=\"[^\"]+:A1\" Cloud=\"-1\" Rotation=\"0.\" IsMarkup=\"true\""));
+    ExpectToSurvive(1);
+}
+
+TEST_F(LengthMeasurement, SavesItsLabelPointOnlyWhenItWasChosenButAlwaysBothEnds)
+{
+    Run("set scale 1 4.13\nset drawing-unit 2\nset display-unit 8");
+    Create("1 1 4 5");
+    ExpectToRead("~ 6.3 m");
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 4. 5.");
+
+    // As after a load on a sheet that is never shown.
+    Query<IPolyline2DModify>(Model(1))->ClearAllPoints();
+    Query<IPolyline2DModify>(Model(1))->AddPoint(1, 1);
+    Query<IPolyline2DModify>(Model(1))->AddPoint(3, 1);
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 3. 1.");
+
+    Reload();
+    Run("click 2 1.4\ndrag 2 1.525 2 3");
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 3. 1. 2. 3.");
+    Reload();
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 3. 1. 2. 3.");
+}
+
+TEST_F(LengthMeasurement, IsEditedByItsGrips)
+{
+    const std::tuple<const char*, std::vector<double>, const char*> drags[] = {
+        {"drag 5 1 7 2 9 1", {1, 1, 9, 1, 3, 2}, "~ 8.0 in"},
+        {"drag 1 1 3 1", {3, 1, 5, 1, 3.5, 2}, "~ 2.0 in"},
+        {"drag 2 2 4 2.5", {1, 1, 5, 1, 4, 2}, "~ 4.0 in"},
+        {"drag 2 2 4 2.5 6 2", {1, 1, 5, 1, 4, 2}, "~ 4.0 in"},
+        {"drag 5 1 3 1 1 1", {1, 1, 5, 1, 2, 2}, "~ 4.0 in"},
+        {"drag 1 1 2.05 2.05", {2, 2, 5, 1, 3.066228, 2.698683}, "~ 3.2 in"},
+    };
+    Create("1 1 5 1 2 2");
+    Run("click 4 1.875");
+    for (const auto& [drag, points, readout] : drags) {
+        SCOPED_TRACE(drag);
+        Run(drag);
+        EXPECT_TRUE(Near(Points(), points));
+        ExpectToRead(readout);
+        EXPECT_TRUE(Drawing(1).empty());
+        Run("undo");
+        EXPECT_TRUE(Near(Points(), {1, 1, 5, 1, 2, 2}));
+        ExpectToRead("~ 4.0 in");
+    }
+}
+
+TEST_F(LengthMeasurement, OfNothingStaysPutAndCanBePulledOpen)
+{
+    Create("2 2 2 2", "StartArrowStyle=1 EndArrowStyle=6");
+    Run("set zoom 97\nset zoom 96");
+    ExpectToRead("~ 0.0 in");
+    EXPECT_TRUE(Near(Points(), {2, 2, 2, 2, 2, 2.525}));
+    const auto drawn = Drawing();
+    ASSERT_EQ(drawn.size(), 5U);
+    EXPECT_TRUE(Near(drawn[1]["args"], {2, 2.4, 1.8, 2.4}));
+    EXPECT_TRUE(Near(drawn[2]["args"], {2, 2.4, 2.2, 2.4}));
+    EXPECT_EQ(drawn[2]["arrows"], Json({6, 0}));
+
+    Run("click 2 2.2\ndrag 2 2 5 2");
+    ExpectToRead("~ 3.0 in");
+}
+
+TEST_F(LengthMeasurement, RegainsItsLabelPointWhenACommandGivesItTwo)
+{
+    Create("1 1 3 1");
+    Run("do ModifyPolylineCmd 21=1 23=\"A1\" 24=[1 1 3 1]");
+    EXPECT_TRUE(Near(Points(), {1, 1, 3, 1, 2, 1.525}));
+}
+
+TEST_F(LengthMeasurement, TurnsWithItsText)
+{
+    Run("set decimal-precision 2");
+    Create("3 5 7 5", "27=90.0");
+    EXPECT_TRUE(Near(TextPlace(4.475), {4.475, 5, 90}));
+    ExpectToSurvive(1);
+
+    Run("click 4.6 4\ndrag 5 7 5 9");
+    ExpectToRead("~ 6.0 in");
+    EXPECT_TRUE(Near(Points(), {3, 5, 9, 5, 6, 5.525}));
+    ExpectToSurvive(1);
+}
+
+} // namespace
+} // namespace vexal
