@@ -21,7 +21,8 @@ SheetSettings* CDimension2DView::Settings() const
 bool CDimension2DView::TakeNeedToRename(const String& readout)
 {
     const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
-    return requested || (!previousReadout_.empty() && previousReadout_ != readout);
+    const auto previous = std::exchange(previousReadout_, readout);
+    return requested || (previous && *previous != readout);
 }
 
 HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
@@ -34,7 +35,9 @@ HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
         overlay.SetMatrixInchRotateAround(turn.degrees, turn.centre);
 
     const Drawing drawing{overlay, *model, FormatOf(*model), points};
-    if (const Readout readout = DrawMeasurement(drawing); !readout.text.empty())
+    if (const Readout readout = DrawMeasurement(drawing); readout.text.empty())
+        NoteNoReadout();
+    else
         HandOver(drawing, readout);
     return S_OK;
 }
@@ -145,12 +148,8 @@ void PointListDimensionView::DrawTurnedReadout(const Drawing& drawing, const Str
 void PointListDimensionView::HandOver(const Drawing& drawing, const Readout& readout)
 {
     GetPendingLabelInfo().readout = readout.text;
-    const bool renames = TakeNeedToRename(readout.text);
-    if (renames)
+    if (TakeNeedToRename(readout.text))
         drawing.model.ModifyLabel();
-    // A bare number may only mean that the units are still being loaded; it counts once the record bears it.
-    if (renames || readout.namesUnit)
-        previousReadout_ = readout.text;
 
     if (const auto dimension = Model<IDimension2D2>(); dimension && level_ == kMarkupOverlay)
         dimension->put_FontName(Bstr(drawing.overlay.GetFont().face));

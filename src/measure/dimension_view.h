@@ -16,11 +16,14 @@ protected:
     /// Those of the shown sheet; null when it has none.
     SheetSettings* Settings() const;
 
-    /// Whether the record is to be named after `readout`, which answers the request in `UpdateLabel`.
+    /// Whether the record is to be named after `readout`, because `UpdateLabel` asks for it or the readout has changed.
     bool TakeNeedToRename(const String& readout);
+    /// The record keeps its name for now, and takes that of the next readout.
+    void NoteNoReadout() { previousReadout_.emplace(); }
 
-    /// Empty until a draw keeps one, so that merely showing a loaded markup leaves its name alone.
-    String previousReadout_;
+private:
+    /// None before the first draw, so that merely showing a loaded markup leaves its name alone.
+    std::optional<String> previousReadout_;
 };
 
 /// The base of the views that measure a list of points: length, sum of lengths and area.

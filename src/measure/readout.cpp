@@ -57,9 +57,9 @@ Readout FormatMeasurementText(const Measured& measured, const UnitChoice& units,
     const Resolution resolution = chosen.value_or(Resolution::OfExponent(ExponentAbove(tolerance)));
     if (measured.quantity == Quantity::Length && IsFeetAndInches(unit)) {
         const bool inFractions = units.displayUnit == Unit_FeetAndFractionalInches;
-        return {FeetAndInchesText(value, resolution, style, inFractions), true, !chosen};
+        return {FeetAndInchesText(value, resolution, style, inFractions), !chosen};
     }
-    return {PlainText(value, resolution, style, label.empty() ? label : u" " + label), !label.empty(), !chosen};
+    return {PlainText(value, resolution, style, label.empty() ? label : u" " + label), !chosen};
 }
 
 Readout FormatApproximateValue(const Measured& measured, int sheetUnitCode, const NumberStyle& style)
@@ -69,7 +69,7 @@ Readout FormatApproximateValue(const Measured& measured, int sheetUnitCode, cons
     const String name = LoadUnitName(sheetUnitCode);
     const String suffix = name.empty() ? name : (measured.quantity == Quantity::Area ? u" sq " : u" ") + name;
     const Resolution resolution = Resolution::OfExponent(ExponentAbove(measured.tolerance));
-    return {PlainText(measured.value, resolution, style, suffix), !name.empty()};
+    return {PlainText(measured.value, resolution, style, suffix)};
 }
 
 String FormatAngleText(double degrees, int angleUnit, int precision, double tolerance, const NumberStyle& style)

@@ -27,7 +27,6 @@ struct UnitChoice
 struct Readout
 {
     String text{};
-    bool namesUnit = false;
     /// Whether it has just the digits that one pixel allows, so that they change with the zoom.
     bool followsZoom = true;
 };

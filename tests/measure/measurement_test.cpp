@@ -89,6 +89,9 @@ TEST_F(Measurement, DrawsNothingBelowTwoPointsAndNoNumberWithoutAScale)
     Run("set scale 0 1");
     EXPECT_EQ(Readouts(), "");
     EXPECT_THAT(Json(Drawing()).dump(), testing::Not(testing::HasSubstr("null")));
+    Reload();
+    Run("set scale 1 2");
+    EXPECT_EQ(First("name"), "Measurement: ~ 10.0 in");
 }
 
 TEST_F(Measurement, FollowsTheSettingsAndReadsTheSameAfterAReload)

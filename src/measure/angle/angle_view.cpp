@@ -59,6 +59,7 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
 
     const String readout = ReadAngle(angle, *settings, overlay);
     if (readout.empty()) {
+        NoteNoReadout();
         DrawLegs(overlay, format, angle);
         return S_OK;
     }
@@ -106,7 +107,6 @@ void CAngle2DView::NameRecord(IDrawObject2D& model, const String& readout)
         if (const auto record = FindRecord(editor_, page_, IdOf(&model)))
             NameAfterReadout(*record, kAngleNameString, readout);
     }
-    previousReadout_ = readout;
 }
 
 } // namespace vexal

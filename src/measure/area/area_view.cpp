@@ -22,7 +22,7 @@ Readout CArea2DView::DrawMeasurement(const Drawing& drawing)
 
     const auto polygon = MeasureDoublePolygonArea(points);
     Readout readout = polygon ? ReadArea(drawing, polygon->area)
-                              : Readout{.text = LoadResourceString(kInvalidAreaString), .namesUnit = true};
+                              : Readout{LoadResourceString(kInvalidAreaString)};
     if (readout.text.empty())
         return readout;
 
