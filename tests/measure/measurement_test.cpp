@@ -75,6 +75,16 @@ TEST_F(Measurement, AnAreaNeverShowsANumberThatIsNotItsOwn)
     EXPECT_EQ(Readouts(), "");
 }
 
+TEST_F(Measurement, WithoutAReadoutIsNotNamedAfterAnother)
+{
+    Create(PolylineKind_Area, "1 1 5 1", 1);
+    Create(PolylineKind_Length, "11 1 14 5", 2);
+    Run("set zoom 96\nmenu select-all");
+    ExpectOneStep("drag 5 1 6 1");
+    EXPECT_EQ(Saved("Area2D", "Points"), "1. 1. 6. 1.");
+    EXPECT_EQ(First("name"), "Measurement: ");
+}
+
 TEST_F(Measurement, DrawsNothingBelowTwoPointsAndNoNumberWithoutAScale)
 {
     for (int id = 1; const PolylineKind kind : {PolylineKind_Length, PolylineKind_SumOfLengths, PolylineKind_Area})

@@ -127,8 +127,11 @@ HRESULT CGeomHandleImpl::OnMouseMove(double x, double y, double* newX, double* n
         return S_OK;
     if (!feedback_)
         return E_FAIL;
-    if (!IsDragging())
+    if (!IsDragging()) {
+        // If the clone draws no readout, what is pending would be another measurement's.
+        ClearPendingLabelInfo();
         RETURN_IF_FAILED(MakeDragClone());
+    }
 
     const Point pointer = SnapPoint({x, y});
     ReturnPoint(pointer, newX, newY);
