@@ -4,7 +4,6 @@
 #include "framework/editor_access.h"
 #include "framework/model/model_access.h"
 #include "framework/model/point_list.h"
-#include "framework/model/point_list.h"
 #include "framework/view/pen.h"
 #include "markups/polyline/polyline_view.h"
 #include "measure/readout_font.h"

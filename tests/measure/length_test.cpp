@@ -46,8 +46,9 @@ TEST_F(LengthMeasurement, IsDrawnAsADimensionInFeetAndInches)
     EXPECT_TRUE(Near(drawn[2]["args"], {3.92, 5.06, 3.6, 5.3}));
     EXPECT_FALSE(drawn[2].contains("arrows"));
     EXPECT_TRUE(Near(TextPlace(2.08), {2.08, 3.315, 53.130102}));
-    EXPECT_THAT(Saved(), testing::ContainsRegex("Points=\"1. 1. 4. 5. 2.0[78][0-9]* 3.31[45][0-9]*\" IsSketch=\"false\" "
-                                                "VexalInstanceID=\"[^\"]+:A1\" Cloud=\"-1\" Rotation=\"0.\" IsMarkup=\"true\""));
+    EXPECT_THAT(Saved(),
+                testing::ContainsRegex("Points=\"1. 1. 4. 5. 2.0[78][0-9]* 3.31[45][0-9]*\" IsSketch=\"false\" "
+                                       "VexalInstanceID=\"[^\"]+:A1\" Cloud=\"-1\" Rotation=\"0.\" IsMarkup=\"true\""));
     ExpectToSurvive(1);
 }
 

@@ -150,8 +150,8 @@ TEST_F(Measurement, GoesByTheScaleThatTheDrawingCarriesAtItsFirstPoint)
 TEST_F(Measurement, AsksTheViewerForTheUnitsThatItsSheetLacks)
 {
     CreateBoth();
-    Viewer().workspace.units = {.drawingUnit = Unit_Foot, .displayUnit = 0, .decimalPrecision = 3, .fractionPrecision = 2,
-                                .sheetUnitCode = 6};
+    Viewer().workspace.units = {
+        .drawingUnit = Unit_Foot, .displayUnit = 0, .decimalPrecision = 3, .fractionPrecision = 2, .sheetUnitCode = 6};
     EXPECT_EQ(Redrawn(), "~ 5.0 in | ~ 6.0 sq in");
     EXPECT_FALSE(Sheet().Measures().unitsAreInDoubt);
 

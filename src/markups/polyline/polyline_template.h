@@ -46,7 +46,8 @@ protected:
     HRESULT ReadAttribute(StringView name, StringView value) override;
 
     /// Writes "Points", unless there are none, and "IsSketch", but not for a sum or an area. A turned markup whose
-    /// points have changed since it was made no longer turns about their middle, and then also says what it does turn about.
+    /// points have changed since it was made no longer turns about their middle, and then also says what it does turn
+    /// about.
     void WritePoints(QMXCore::XmlElement& element, std::span<const Point> points, int significantDigits = 12);
 
     std::vector<Point> points_;

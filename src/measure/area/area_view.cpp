@@ -21,8 +21,7 @@ Readout CArea2DView::DrawMeasurement(const Drawing& drawing)
         return {};
 
     const auto polygon = MeasureDoublePolygonArea(points);
-    Readout readout = polygon ? ReadArea(drawing, polygon->area)
-                              : Readout{LoadResourceString(kInvalidAreaString)};
+    Readout readout = polygon ? ReadArea(drawing, polygon->area) : Readout{LoadResourceString(kInvalidAreaString)};
     if (readout.text.empty())
         return readout;
 

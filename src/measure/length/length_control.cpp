@@ -62,7 +62,8 @@ HRESULT CLength2DControl::DragLabel(Point pointer)
 /// As with any list of points, the first closes onto the last, which here is the label point.
 HRESULT CLength2DControl::DragEnd(int end, Point pointer)
 {
-    const auto points = WithEndDragged(*dragged_, end, SnapEndVertexToOpposite(*dragged_, end, pointer).value_or(pointer));
+    const auto points =
+        WithEndDragged(*dragged_, end, SnapEndVertexToOpposite(*dragged_, end, pointer).value_or(pointer));
     return points ? Store(points, dragged_) : E_FAIL;
 }
 
