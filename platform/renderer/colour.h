@@ -33,4 +33,20 @@ private:
     static constexpr std::uint32_t Byte(int channel, int byte) { return (channel & 0xFFU) << 8 * byte; }
 };
 
+enum class ColourMode
+{
+    Normal,
+    BlackAndWhite, ///< all but white shows black
+    Greyscale,
+};
+
+constexpr Colour InMode(Colour colour, ColourMode mode)
+{
+    if (mode == ColourMode::Normal)
+        return colour;
+    const int brightness = (299 * colour.red + 587 * colour.green + 114 * colour.blue) / 1000;
+    const int grey = mode == ColourMode::Greyscale || brightness == 255 ? brightness : 0;
+    return {grey, grey, grey, colour.alpha};
+}
+
 } // namespace vexal

@@ -254,6 +254,8 @@ void VexalOverlay::AddTransformedDrawables(const Transform& toScene, const Vexal
         Pen pen = drawable.GetPen();
         pen.toPage = toPage;
         pen.weight *= toPage.Scale();
+        pen.colour = InMode(pen.colour, scene_.symbolColours);
+        pen.fill = InMode(pen.fill, scene_.symbolColours);
         pen.isOfSymbol = true;
         pen.rendition = pen_.rendition;
         AddCopy(drawable, pen);

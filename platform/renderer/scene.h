@@ -65,6 +65,7 @@ public:
     const DrawingScale* GetUnitsFromScreen() const;
 
     Viewport viewport;
+    ColourMode symbolColours = ColourMode::Normal; ///< for the symbols that are drawn from now on
     bool paperUnitInches = true;
     std::vector<DrawingScale> drawingScales; ///< where two overlap, the earlier holds
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/renderer/colour.h"
 #include "platform/viewer/commands.h"
 #include "platform/viewer/page.h"
 #include "platform/viewer/section.h"
@@ -28,6 +29,8 @@ public:
     virtual ComPtr<IDataChangeCommandTransmitter> GetTransmitter() = 0;
     /// 0xAABBGGRR; none when the reviewer has not chosen one.
     virtual std::optional<std::uint32_t> GetSelectionColour() = 0;
+    /// How the sheet is shown.
+    virtual ColourMode GetColourMode() { return ColourMode::Normal; }
     /// False turns selection colouring and grips off.
     virtual bool ShowsSelection() = 0;
     /// Null while no sheet is shown.
@@ -71,6 +74,9 @@ public:
     virtual ComPtr<IUnknown> GetSelectionSet() = 0;
     /// The page's `IStampResourceManager`; may be null.
     virtual ComPtr<IUnknown> GetPageObject(StringView descriptor) = 0;
+    /// Stamps follow the viewer's colour mode when markups do and symbols are not exempt.
+    virtual bool MarkupsFollowColourMode() { return true; }
+    virtual bool SymbolsKeepTheirColours() { return false; }
     /// Runs one of the viewer's own commands.
     virtual void OnCommand(int message, LONG command) = 0;
 

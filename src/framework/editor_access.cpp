@@ -1,6 +1,7 @@
 #include "framework/editor_access.h"
 
 #include "interfaces/selection_set.h"
+#include "interfaces/stamp_resources.h"
 #include "platform/viewer/canvas.h"
 
 namespace vexal {
@@ -33,6 +34,11 @@ ComPtr<IMarkupRecord> FindRecord(Editor* editor, StringView page, MarkupId id)
 {
     const auto found = FindPage(editor, page);
     return found ? found->FindMarkupRecord(id) : nullptr;
+}
+
+ComPtr<IStampResourceManager> FindStampResources(Editor* editor, StringView page)
+{
+    return editor ? Query<IStampResourceManager>(editor->GetPageObject(page)) : nullptr;
 }
 
 bool ShowsSelection(Editor* editor)

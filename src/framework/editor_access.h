@@ -5,6 +5,7 @@
 namespace vexal {
 
 class VexalOverlay;
+struct IStampResourceManager;
 
 // The ways from the editor to what the library needs of the viewer. Each gives null when a link is missing,
 // the editor itself included.
@@ -16,6 +17,7 @@ VexalOverlay* CurrentOverlay(Editor* editor, int level);
 
 ComPtr<IPage> FindPage(Editor* editor, StringView page);
 ComPtr<IMarkupRecord> FindRecord(Editor* editor, StringView page, MarkupId id);
+ComPtr<IStampResourceManager> FindStampResources(Editor* editor, StringView page);
 
 /// False while the viewer has selection colours and grips switched off.
 bool ShowsSelection(Editor* editor);

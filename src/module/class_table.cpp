@@ -41,6 +41,12 @@
 #include "measure/length/length_view.h"
 #include "measure/sum/sum.h"
 #include "measure/sum/sum_view.h"
+#include "markups/stamp/custom_stamp.h"
+#include "markups/stamp/object_property.h"
+#include "markups/stamp/stamp_commands.h"
+#include "markups/stamp/stamp_control.h"
+#include "markups/stamp/stamp_resource_manager.h"
+#include "markups/stamp/stamp_view.h"
 #include "selection/control_collection.h"
 #include "selection/hit_tester.h"
 #include "selection/leader_snapper.h"
@@ -102,6 +108,15 @@ constexpr ClassEntry kClasses[] = {
     Entry<CEllipse2DView>(),
     Entry<CCreateEllipse2DCmd>(),
     Entry<CModifyEllipse2DCmd>(),
+
+    // custom stamps
+    Entry<CCustomStamp>(),
+    Entry<CCustomStampControl>(),
+    Entry<CCustomStampView>(),
+    Entry<CCreateCustomStampCmd>(),
+    Entry<CModifyCustomStampCmd>(),
+    Entry<CObjectProperty>(),
+    Entry<CStampResourceManager>(),
 
     // selection
     Entry<CSelectionID>(),

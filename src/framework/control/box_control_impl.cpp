@@ -1,8 +1,6 @@
 #include "framework/control/box_control_impl.h"
 
-#include "framework/control/geom_handle.h"
 #include "framework/model/model_access.h"
-#include "framework/view/pen.h"
 #include "platform/system/services.h"
 
 namespace vexal {
@@ -31,14 +29,7 @@ void BoxControlImpl::PositionHandles(ICurve2D2& model)
     const Box box = BoxOf(model);
     for (const int grip : kResizeGrips)
         grips_.Place(grip, GripPosition(box, grip));
-
-    // The rotation grip keeps its distance in pixels from the outer edge of the stroke.
-    if (const auto overlay = Query<IGeomEditor>(overlay_)) {
-        const double halfStroke = LineWeightOf(FormatOf(model)) / kPointsPerInch / 2;
-        const double reach = kRotationGripPixels * overlay->GetPixelSize();
-        grips_.Place(Grip_Rotation, GripPosition(box, Grip_Rotation, halfStroke + reach));
-        grips_.Place(Grip_Stem, GripPosition(box, Grip_Stem, halfStroke + reach / 2));
-    }
+    PlaceRotationGrips(model);
 }
 
 HRESULT BoxControlImpl::Stylize()

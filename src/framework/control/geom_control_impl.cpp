@@ -1,7 +1,9 @@
 #include "framework/control/geom_control_impl.h"
 
 #include "framework/commands/move_cmd.h"
+#include "framework/control/geom_handle.h"
 #include "framework/model/model_access.h"
+#include "framework/view/pen.h"
 
 namespace vexal {
 
@@ -13,6 +15,19 @@ HRESULT CGeomControlImpl::InitWithGrips(IUnknown* parent, const VARIANT& editor,
     CDrawObjectControlImpl::Init(parent, editor);
     grips_.Close();
     return grips_.Add(*Self(), editor_, ids, gripClass);
+}
+
+/// The rotation grip keeps its distance in pixels from the outer edge of the stroke.
+void CGeomControlImpl::PlaceRotationGrips(ICurve2D2& model)
+{
+    const auto overlay = Query<IGeomEditor>(overlay_);
+    if (!overlay)
+        return;
+    const Box box = BoxOf(model);
+    const double halfStroke = LineWeightOf(FormatOf(model)) / kPointsPerInch / 2;
+    const double reach = kRotationGripPixels * overlay->GetPixelSize();
+    grips_.Place(Grip_Rotation, GripPosition(box, Grip_Rotation, halfStroke + reach));
+    grips_.Place(Grip_Stem, GripPosition(box, Grip_Stem, halfStroke + reach / 2));
 }
 
 HRESULT CGeomControlImpl::Close()

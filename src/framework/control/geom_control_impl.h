@@ -31,6 +31,9 @@ protected:
     HRESULT InitWithGrips(IUnknown* parent, const VARIANT& editor, std::span<const int> ids,
                           const ClassInfo& gripClass = classes::FreeHandle);
 
+    /// Puts the rotation grip and its stem above the model's box.
+    void PlaceRotationGrips(ICurve2D2& model);
+
     /// Passes the second report of a grip step, the one with a clone, to the callout that this is a part of.
     /// True when it did, and the step is not this control's affair.
     bool ForwardedToCallout(int id, double x, double y, IUnknown* component, MarkupId cloneId);
