@@ -6,6 +6,7 @@
 #include "host/files/saver.h"
 #include "host/fonts/system_fonts.h"
 #include "host/library.h"
+#include "platform/renderer/draw_list.h"
 #include "platform/system/services.h"
 
 namespace vexal::host {
@@ -45,6 +46,17 @@ void Host::Save(const std::string& path)
 {
     selector.Settle();
     ReplaceFile(path, DocumentXml(workspace));
+}
+
+void Host::AddStamp(StringView id, const std::string& path)
+{
+    // As the document will save it, so that a reload finds the same stream.
+    std::string stream = ToUtf8(FromUtf8(ReadFile(path)));
+    if (!VexalDrawList().ReadStream(stream))
+        throw Error(Quoted(path) + " is not a stamp stream, or is cut short or too large");
+    selector.Settle();
+    workspace.AddStamp(id, std::move(stream));
+    selector.Refresh();
 }
 
 void Host::Transmit(const ComPtr<IDataChangeCommand>& command)

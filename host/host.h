@@ -17,6 +17,8 @@ public:
     void ShowSheet(StringView name, std::optional<Point> size = std::nullopt);
     void Load(const std::string& path);
     void Save(const std::string& path);
+    /// Registers the stamp stream in that file as a resource of the document.
+    void AddStamp(StringView id, const std::string& path);
 
     /// Runs a command as one step of the history.
     void Transmit(const ComPtr<IDataChangeCommand>& command);

@@ -25,11 +25,14 @@ void AddSegment(VexalOverlay& overlay, Drawing draw)
 
 Sheet::Sheet(Editor& editor, StringView name, Point size)
     : name_(name), page_(MakeObject<Page>(name)), markups_(MakeObject<Collection>()),
-      selection_(Create<ISelectionSet2>(classes::SelectionSet2))
+      selection_(Create<ISelectionSet2>(classes::SelectionSet2)),
+      stampResources_(Create<IStampResourceManager>(classes::StampResourceManager))
 {
     const auto setUp = Query<ISelectionSetPriv2>(selection_);
-    if (name.empty() || !setUp)
-        throw Error(setUp ? "a sheet needs a name" : "the library makes no selection set");
+    if (name.empty())
+        throw Error("a sheet needs a name");
+    if (!setUp || !stampResources_)
+        throw Error("the library makes no selection set or no stamp resource manager");
     Resize(size);
     setUp->put_QzSection(Variant::ByRef<QzVexalSection>(this), Variant::ByRef<Editor>(&editor));
     setUp->Loaded();

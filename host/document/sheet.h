@@ -5,6 +5,7 @@
 #include "host/document/page.h"
 #include "interfaces/draw_object.h"
 #include "interfaces/selection_set.h"
+#include "interfaces/stamp_resources.h"
 #include "platform/toolkit/app_message.h"
 #include "platform/viewer/editor.h"
 
@@ -37,6 +38,7 @@ public:
     VexalScene& Scene() { return scene_; }
     Measuring& Measures() { return measuring_; }
     ISelectionSet2& Selection() const { return *selection_; }
+    IStampResourceManager& StampResources() const { return *stampResources_; }
     /// In collection order.
     std::vector<ComPtr<IDrawObject2D3>> Markups() const;
 
@@ -62,7 +64,6 @@ public:
     ComPtr<IQzCollection> GetMarkupCollection() override { return markups_; }
 
     Restrictions denies;
-    ComPtr<IUnknown> stampResources;
 
 private:
     // A sheet has one markup set, which stays open however empty it gets.
@@ -80,6 +81,7 @@ private:
     ComPtr<Page> page_;
     ComPtr<IQzCollection> markups_;
     ComPtr<ISelectionSet2> selection_;
+    ComPtr<IStampResourceManager> stampResources_;
     bool hasSelection_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/format/value_text.h"
 #include "host/document/models.h"
 #include "host/error.h"
+#include "host/files/object_properties.h"
 #include "host/files/object_reader.h"
 
 #include <map>
@@ -46,10 +47,19 @@ public:
         : ObjectReader(workspace, tag, Identity::Keep), markup_(Model()), locked_(locked)
     {}
 
+    std::unique_ptr<ElementReader> Child(const XmlTag& tag) override
+    {
+        if (IsObjectProperty(ParseGuid(tag.Find(u"Guid").value_or(u"")).value_or(GUID())))
+            properties_.addProperty(ReadObjectProperty(tag));
+        return ObjectReader::Child(tag);
+    }
+
     void End() override
     {
-        ObjectReader::End();
         Sheet& sheet = workspace_.Current();
+        ProvideRecord(sheet.Models());
+        ObjectReader::End();
+        CountOnItsResource(sheet, *markup_);
         sheet.GetMarkupCollection()->_Add(markup_.Get(), sheet.Name());
         GiveViewsTheirPlace(*markup_, sheet);
         CompleteRecord(sheet);
@@ -60,20 +70,35 @@ public:
     }
 
 private:
+    /// A hand-written markup may name none. Some kinds fill it in as they look themselves over.
+    void ProvideRecord(Page& page)
+    {
+        if (page.RecordOf(IdOf(*markup_)) || GetValue(*markup_, &IDrawObject2D::get_IsMarkup) != VARIANT_TRUE)
+            return;
+        if (IdOf(*markup_) <= 0)
+            page.Add(page.NewId(), Query<IIdMapItem>(markup_).Get());
+        page.LinkRecord(IdOf(*markup_), &page.AddRecord(u""));
+        isRecordNew_ = true;
+    }
+
     void CompleteRecord(Sheet& sheet)
     {
-        Page& page = sheet.Models();
-        const MarkupId id = IdOf(*markup_);
-        if (!page.RecordOf(id) && GetValue(*markup_, &IDrawObject2D::get_IsMarkup) == VARIANT_TRUE) {
-            page.LinkRecord(id, &page.AddRecord(u""));
+        // An old file's model may only now have found that it is a markup.
+        ProvideRecord(sheet.Models());
+        Record* record = sheet.Models().RecordOf(IdOf(*markup_));
+        if (!record)
+            return;
+        if (isRecordNew_)
             ViewOf(*markup_)->put_UpdateLabel(VARIANT_TRUE);
-        }
-        if (Record* record = page.RecordOf(id); record && record->Get(RecordField::Type).empty())
+        if (record->Get(RecordField::Type).empty())
             record->Set(RecordField::Type, GetText(*markup_, &IDrawObject2D3::get_MarkupType));
+        record->Properties() = std::move(properties_);
     }
 
     ComPtr<IDrawObject2D3> markup_;
+    QMXToolkit::QMXPropertyContainer properties_;
     const std::unordered_set<MarkupId>& locked_;
+    bool isRecordNew_ = false;
 };
 
 class SheetReader : public ElementReader
@@ -148,8 +173,17 @@ public:
 
     std::unique_ptr<ElementReader> Child(const XmlTag& tag) override
     {
-        return tag.name == u"Sheet" ? std::make_unique<SheetReader>(workspace_, tag, unitsBefore_)
-                                    : ElementReader::Child(tag);
+        if (tag.name == u"Sheet")
+            return std::make_unique<SheetReader>(workspace_, tag, unitsBefore_);
+        if (tag.name != u"Stamp")
+            return ElementReader::Child(tag);
+
+        const auto id = tag.Find(u"Id");
+        const auto stream = tag.Find(u"Stream");
+        if (!id || !stream || tag.attributes.size() != 2)
+            throw Error("a stamp resource has an \"Id\" and a \"Stream\", and nothing else");
+        workspace_.AddStamp(*id, ToUtf8(*stream));
+        return std::make_unique<ElementReader>();
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "host/document/models.h"
 #include "host/error.h"
+#include "host/files/object_properties.h"
+#include "interfaces/classes.h"
 #include "platform/com/activation.h"
 
 namespace vexal::host {
@@ -12,7 +14,7 @@ GUID ClassOf(const XmlTag& tag)
     const auto guid = ParseGuid(tag.Find(u"Guid").value_or(u""));
     if (!guid)
         throw Error("the element " + Quoted(tag.name) + " names no class in \"Guid\"");
-    return *guid;
+    return IsObjectProperty(*guid) ? classes::ObjectProperty.clsid : *guid;
 }
 
 void Attach(IPersistable2& parent, StringView name, IUnknown* child)
@@ -96,7 +98,8 @@ ObjectReader::~ObjectReader()
 
 void ObjectReader::Give(const String& name, const String& value)
 {
-    if (name == u"Guid" || (name == u"VexalInstanceID" && identity_ == Identity::Drop))
+    // Some kinds write an empty instance id when they have no record.
+    if (name == u"Guid" || (name == u"VexalInstanceID" && (identity_ == Identity::Drop || value.empty())))
         return;
     if (name == u"VexalInstanceID")
         ProvideRecord(workspace_.Current(), value);

@@ -3,6 +3,7 @@
 #include "framework/format/value_text.h"
 #include "host/document/models.h"
 #include "host/error.h"
+#include "host/files/object_properties.h"
 #include "host/files/xml_writer.h"
 #include "interfaces/persistable.h"
 
@@ -47,12 +48,17 @@ void WriteRecord(XmlWriter& writer, Record& record, bool isLocked)
         element.Add(u"Locked", u"true");
 }
 
-void WriteMarkup(XmlWriter& writer, Sheet&, IDrawObject2D& markup)
+void WriteMarkup(XmlWriter& writer, Sheet& sheet, IDrawObject2D& markup)
 {
     // Without its version, each reload would take the element for an old one and migrate it.
     for (const auto& model : WithParts(markup))
         Query<IPersistable2>(model)->SetSaveMarkupVersion(1);
-    if (Failed(Query<IPersistable2>(&markup)->Serialize(Variant::ByRef<QMXCore::QMXXMLSerializer>(&writer), 0)))
+
+    std::optional<WithObjectProperties> withProperties;
+    QMXCore::QMXXMLSerializer* target = &writer;
+    if (Record* record = sheet.Models().RecordOf(IdOf(markup)); record && !record->Properties().getProperties().empty())
+        target = &withProperties.emplace(writer, record->Properties());
+    if (Failed(Query<IPersistable2>(&markup)->Serialize(Variant::ByRef<QMXCore::QMXXMLSerializer>(target), 0)))
         throw Error("markup " + std::to_string(IdOf(markup)) + " cannot be written");
 }
 
@@ -64,6 +70,15 @@ void WriteUnits(XmlElement& element, const SheetUnits& units)
         element.Add(name, NumberText(units.*length));
     for (const auto& [code, name] : kUnitAttributes)
         element.Add(name, ToString(units.*code));
+}
+
+void WriteStamps(XmlWriter& writer, const Stamps& stamps)
+{
+    for (const auto& [id, stream] : stamps.All()) {
+        XmlElement element(writer, u"Stamp");
+        element.Add(u"Id", id);
+        element.Add(u"Stream", FromUtf8(*stream));
+    }
 }
 
 void WriteSheet(XmlWriter& writer, Sheet& sheet)
@@ -94,6 +109,7 @@ std::string DocumentXml(Workspace& workspace)
         const MarkupDataVersion version = workspace.Open().version;
         XmlElement root(writer, u"Markups");
         root.Add(u"Version", ToString(version.major) + u'.' + ToString(version.minor));
+        WriteStamps(writer, workspace.Open().stamps);
         for (const auto& sheet : workspace.Open().sheets) {
             const Workspace::Visit visit(workspace, sheet.get());
             WriteSheet(writer, *sheet);

@@ -95,6 +95,12 @@ Action ReadCircle(Words& words)
     return [=, radius = words.Number()](Host& host) { host.workspace.Current().DrawCircle(centre, radius); };
 }
 
+Action ReadStamp(Words& words)
+{
+    const String id = words.Text();
+    return [=, path = words.Path()](Host& host) { host.AddStamp(id, path); };
+}
+
 template <void (Host::*use)(const std::string&)>
 Action ReadFileAction(Words& words)
 {
@@ -123,6 +129,7 @@ constexpr Keyword kStatements[] = {
     {"format", ReadFormat},
     {"line", ReadLine},
     {"circle", ReadCircle},
+    {"stamp", ReadStamp},
     {"set", ReadSetting},
     {"save", ReadFileAction<&Host::Save>},
     {"load", ReadFileAction<&Host::Load>},

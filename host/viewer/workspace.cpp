@@ -34,7 +34,17 @@ Sheet& Workspace::AddSheet(StringView name, Point size)
         throw Error("there is a sheet " + Quoted(name) + " already");
     Sheet& sheet = *document_.sheets.emplace_back(std::make_unique<Sheet>(*this, name, size));
     sheet.Scene().viewport.pixelsPerInch = zoom_;
+    document_.stamps.Supply(sheet);
     return sheet;
+}
+
+void Workspace::AddStamp(StringView id, std::string stream)
+{
+    document_.stamps.Add(id, std::move(stream));
+    for (const auto& sheet : document_.sheets) {
+        const Visit visit(*this, sheet.get());
+        document_.stamps.Supply(*sheet);
+    }
 }
 
 void Workspace::Show(Sheet& sheet)
@@ -115,7 +125,7 @@ ComPtr<IUnknown> Workspace::GetSelectionSet()
 ComPtr<IUnknown> Workspace::GetPageObject(StringView descriptor)
 {
     Sheet* sheet = descriptor.empty() ? &Current() : Find(descriptor);
-    return sheet ? sheet->stampResources : nullptr;
+    return sheet ? &sheet->StampResources() : nullptr;
 }
 
 void Workspace::OnCommand(int, LONG command)

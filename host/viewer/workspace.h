@@ -3,6 +3,7 @@
 #include "host/canvas/display_canvas.h"
 #include "host/commands/receiver.h"
 #include "host/document/sheet.h"
+#include "host/document/stamps.h"
 #include "host/viewer/menu.h"
 #include "platform/viewer/canvas.h"
 
@@ -14,6 +15,7 @@ namespace vexal::host {
 struct Document
 {
     MarkupDataVersion version{4, 1};
+    Stamps stamps;
     std::vector<std::unique_ptr<Sheet>> sheets;
 };
 
@@ -46,6 +48,8 @@ public:
     Sheet* Find(StringView name) const;
     Sheet& AddSheet(StringView name, Point size);
     void Show(Sheet& sheet);
+    /// For every sheet, present and to come.
+    void AddStamp(StringView id, std::string stream);
     /// Has `fill` add the sheets of a new document, which then replaces the open one and its history.
     /// When that throws, the open one stays as it was.
     void Replace(const std::function<void(Document&)>& fill);
@@ -78,6 +82,7 @@ public:
     QMXApplicationFramework::QMXAppMessageDispatcher& GetDispatcher() override { return menu_.GetDispatcher(); }
     ComPtr<IDataChangeCommandTransmitter> GetTransmitter() override { return transmitter_; }
     std::optional<std::uint32_t> GetSelectionColour() override { return kSelectionColour; }
+    ColourMode GetColourMode() override { return colourMode; }
     bool ShowsSelection() override { return showsSelection; }
     ComPtr<IVexalDisplayCanvasCOM> GetDisplayCanvas() override { return canvas_; }
     void ActivateSelectorTool() override;
@@ -88,6 +93,7 @@ public:
     ViewerUnits units;
     bool snaps = false;
     bool showsSelection = true;
+    ColourMode colourMode = ColourMode::Normal;
     bool hasMarkupsToPaste = false;
     std::function<void()> onSelectionChanged;
 

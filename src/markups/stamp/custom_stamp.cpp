@@ -1,6 +1,7 @@
 #include "markups/stamp/custom_stamp.h"
 
 #include "framework/commands/params.h"
+#include "framework/model/old_record.h"
 #include "interfaces/bounds.h"
 #include "interfaces/markup_types.h"
 #include "markups/stamp/stamp_resource_manager.h"
@@ -154,17 +155,8 @@ HRESULT CCustomStamp::AddChild(BSTR name, IUnknown* child)
 HRESULT CCustomStamp::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 {
     RETURN_IF_FAILED(CCurve2DImpl::InitAfterLoad(pageDescriptor, editor));
-    const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_);
-    if (!record)
-        return S_OK;
-
-    // The records of old files have neither a type nor a name.
-    if (record->Get(RecordField::Type).empty()) {
-        record->Set(RecordField::Type, markup_type::kCustomSymbol);
-        record->Set(RecordField::Version, u"2.1");
-    }
-    if (record->Get(RecordField::Name).empty())
-        record->Set(RecordField::Name, record->Get(RecordField::Label));
+    if (const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_))
+        CompleteOldRecord(*record, markup_type::kCustomSymbol);
     return S_OK;
 }
 
