@@ -24,7 +24,8 @@ private:
 void DrawWaitingStamps(Sheet& sheet, StringView id)
 {
     for (const auto& markup : sheet.Markups()) {
-        if (const auto stamp = Query<ICustomStamp2>(markup); stamp && GetText(*stamp, &ICustomStamp2::get_stampID) == id) {
+        if (const auto stamp = Query<ICustomStamp2>(markup);
+            stamp && GetText(*stamp, &ICustomStamp2::get_stampID) == id) {
             CountOnItsResource(sheet, *stamp);
             ViewOf(*stamp)->Stylize();
         }

@@ -33,10 +33,6 @@ public:
     void SetItemTag(Item item, IUnknown* tag) override { Draw(&VexalOverlay::SetSegmentCookie, item, tag); }
     void SetColor(Colour colour) override { Draw(&VexalOverlay::SetColor, colour); }
     void SetLineStyle(int style) override { Draw(&VexalOverlay::SetLinePatternType, style); }
-    void SetRotation(double degrees, Point centre) override
-    {
-        Draw(&VexalOverlay::SetMatrixInchRotateAround, degrees, centre);
-    }
     void AddPageLine(Point from, Point to) override { Draw(&VexalOverlay::AddInchLine, from, to); }
     void AddRectangle(Point corner, Point opposite) override
     {

@@ -56,8 +56,6 @@ struct IGeomEditor : Extends<IUnknown>
     /// Turns what follows in this item counter-clockwise about a page point.
     virtual void SetRotation(double degrees, Point centre) = 0;
     virtual void AddLine(DevicePoint from, DevicePoint to) = 0;
-    /// Turns what follows in this item counter-clockwise about `centre`.
-    virtual void SetRotation(double degrees, Point centre) = 0;
     /// A line between two points in page inches.
     virtual void AddPageLine(Point from, Point to) = 0;
     /// An outline between two corners in page inches.

@@ -1,6 +1,7 @@
 #include "text/text.h"
 
 #include "framework/model/format_dependencies.h"
+#include "framework/model/old_record.h"
 #include "interfaces/markup_types.h"
 #include "text/phrase_save_proxy.h"
 #include "text/phrases.h"
@@ -11,17 +12,6 @@ namespace {
 /// A stamp is a title, a line and a signature, which stands to the right.
 constexpr int kStampSignaturePhrase = 2;
 constexpr int kRightAligned = 1;
-
-/// The records of old documents have neither a type nor a name.
-void CompleteOldRecord(IMarkupRecord& record, StringView type)
-{
-    if (record.Get(RecordField::Type).empty()) {
-        record.Set(RecordField::Type, type);
-        record.Set(RecordField::Version, u"2.1");
-    }
-    if (record.Get(RecordField::Name).empty())
-        record.Set(RecordField::Name, String(record.Get(RecordField::Label)));
-}
 
 } // namespace
 

@@ -19,7 +19,8 @@ Placement PlacementOf(ICustomStamp2& stamp);
 void GivePlacement(ICustomStampModify2& stamp, const Placement& placement);
 
 /// The placement that results when a corner grip of the stamp's `box` is dragged to `pointer`. The opposite corner
-/// stays put and the stamp keeps its shape; past that corner the scale is negative. A box without area cannot be scaled.
+/// stays put and the stamp keeps its shape; past that corner the scale is negative. A box without area cannot be
+/// scaled.
 Placement ScaledByCorner(const Placement& placement, const Box& box, int grip, Point pointer);
 
 } // namespace vexal

@@ -65,7 +65,8 @@ void CCreateCustomStampCmd::OnPlaced(const CommandContext& context, IDrawObject2
 
     const String label = MakeStampLabel(context);
     constexpr StringView kType = markup_type::kCustomSymbol;
-    if (const auto record = AddMarkupRecord(context, model, {.type = kType, .category = kType, .label = label, .name = label}))
+    if (const auto record =
+            AddMarkupRecord(context, model, {.type = kType, .category = kType, .label = label, .name = label}))
         for (const QMXProperty& property : properties_)
             AddUnderFreeName(record->PropertyOwner().Properties(), property);
 }

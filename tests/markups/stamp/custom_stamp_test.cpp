@@ -107,16 +107,13 @@ TEST_F(CustomStamp, FollowsItsGripsAndItsBody)
         std::string drag;
         std::vector<double> placement;
     } cases[] = {
-        {"14 10 16 9", {13, 10.5, 1.5, 0}},
-        {"14 10 15 11", {12.5, 10.75, 1.25, 0}},   // the width drives
-        {"10 12 13 14", {10, 12, 2, 0}},           // the height drives
-        {"14 12 12 11", {11, 10.5, 0.5, 0}},
-        {"10 10 8 11", {11, 10.5, 1.5, 0}},
-        {"10 12 14 10", {13.9, 10.05, 0.05, 0}},   // onto the anchor itself
-        {"14 10 6 12.5", {8, 13, -1, 0}},          // past it
-        {"12 12.14 15 11.05", {12, 11, 1, -90}},   // pulled to the right angle
-        {"12 12.14 9 14", {12, 11, 1, -315}},
-        {"12 12.14 12 11", {12, 11, 1, 0}},        // the centre gives no direction
+        {"14 10 16 9", {13, 10.5, 1.5, 0}},      {"14 10 15 11", {12.5, 10.75, 1.25, 0}}, // the width drives
+        {"10 12 13 14", {10, 12, 2, 0}},                                                  // the height drives
+        {"14 12 12 11", {11, 10.5, 0.5, 0}},     {"10 10 8 11", {11, 10.5, 1.5, 0}},
+        {"10 12 14 10", {13.9, 10.05, 0.05, 0}},                                     // onto the anchor itself
+        {"14 10 6 12.5", {8, 13, -1, 0}},                                            // past it
+        {"12 12.14 15 11.05", {12, 11, 1, -90}},                                     // pulled to the right angle
+        {"12 12.14 9 14", {12, 11, 1, -315}},    {"12 12.14 12 11", {12, 11, 1, 0}}, // the centre gives no direction
         {"12 11 13 9", {13, 9, 1, 0}},
     };
     Run(Creation(1, "25=12.0 26=11.0"));
@@ -155,7 +152,9 @@ TEST_F(CustomStamp, IsDrawnThroughOneMatrix)
         {"30=0.0", {1200, 0, -120000, 0, 1200, -60000}, {-100, -50, 100, 50}},
         {"30=0.01 34=90.0 28=90.0", {-12, 0, 1200, 0, -12, 600}, {-0.5, -1, 0.5, 1}},
         {"30=0.01 34=-90.0", {12, 0, -1200, 0, 12, -600}, {-1, -0.5, 1, 0.5}},
-        {"30=0.01 34=45.0", {8.48528, -8.48528, -424.26407, 8.48528, 8.48528, -1272.79221}, {-1.06066, -1.06066, 1.06066, 1.06066}},
+        {"30=0.01 34=45.0",
+         {8.48528, -8.48528, -424.26407, 8.48528, 8.48528, -1272.79221},
+         {-1.06066, -1.06066, 1.06066, 1.06066}},
         {"33=-1s", {1, 0, 0, 0, 1, 0}, {0, 0, 200.0 / 1200, 100.0 / 1200}},
     };
     Register("s1", "symbol 0 0 200 100\npolyline 0 0 200 100\nend\n");
@@ -304,7 +303,8 @@ TEST_F(CustomStamp, HasOneHaloWhichFollowsIt)
 
 TEST_F(CustomStamp, NamesItsFontsOnceItsSymbolIsRead)
 {
-    Register("words", "symbol 0 0 4 2\nfont 1:Serif\ntext 0 0:a\nfont 1:Mono\ntext 1 0:b\nfont 2:Serif\ntext 2 0:c\nend");
+    Register("words",
+             "symbol 0 0 4 2\nfont 1:Serif\ntext 0 0:a\nfont 1:Mono\ntext 1 0:b\nfont 2:Serif\ntext 2 0:c\nend");
     Run(Creation(1, "", "words"));
     const auto stamp = Model<ICustomStamp3>(1);
     Variant names;
