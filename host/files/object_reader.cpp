@@ -98,8 +98,7 @@ ObjectReader::~ObjectReader()
 
 void ObjectReader::Give(const String& name, const String& value)
 {
-    // Some kinds write an empty instance id when they have no record.
-    if (name == u"Guid" || (name == u"VexalInstanceID" && (identity_ == Identity::Drop || value.empty())))
+    if (name == u"Guid" || (name == u"VexalInstanceID" && identity_ == Identity::Drop))
         return;
     if (name == u"VexalInstanceID")
         ProvideRecord(workspace_.Current(), value);

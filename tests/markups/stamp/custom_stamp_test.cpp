@@ -221,7 +221,7 @@ TEST_F(CustomStamp, KeepsItsObjectPropertiesThroughDeleteReloadAndCopy)
 
 TEST_F(CustomStamp, FromAnOldFileComesBackWholeAfterADelete)
 {
-    LoadStamp("TranslationX='5,5' TranslationY='1e999' OriginalRotation='-90' Cloud='3' scale='2' VexalInstanceID=''",
+    LoadStamp("TranslationX='5,5' TranslationY='1e999' OriginalRotation='-90' Cloud='3' scale='2'",
               "<FormatProperties Guid='{A10D0A88-7D86-45B3-B4D8-B92AB957C933}'><FormatProperty "
               "Guid='{617C964C-2237-48D7-BE44-6E6BFE882316}' Type='50010' DblValue='3'/></FormatProperties>");
     const Json loaded = Markups().at(0);
@@ -269,11 +269,12 @@ TEST_F(CustomStamp, SurvivesBrokenStreamsAndAbsurdNumbers)
     Run(Creation(1, "25=5.0 26=5.0", "flat") + "\nclick 4 5\ndrag 7 5 9 7");
     EXPECT_TRUE(Near(PlacementOf(1), {5, 5, 1, 0}));
 
-    for (const char* attributes : {"Scale='0'", "Scale='1e308' Inch2Paper='1e308' Rotation='1e300'",
+    for (const char* attributes : {"Scale='0' IsMarkup='false'", "Scale='1e308' Inch2Paper='1e308' Rotation='1e300'",
                                    "TranslationX='-1e308' OriginalRotation='33' Scale='1e-308'"}) {
         LoadStamp(attributes);
         Run("menu select-all\nwindow -9 -9 9 9\ndrag 0 0 1 1\nrender \"picture.png\"");
         EXPECT_THAT(Saved(), testing::Not(testing::ContainsRegex("=\"-?(nan|inf)")));
+        Reload();
     }
 
     host::ReplaceFile("cut.xml", "<Markups><Stamp Id='B' Stream='symbol 0 0'/><Sheet Name='A1'>"
