@@ -5,7 +5,7 @@
 
 namespace vexal {
 
-/// A dashed outline around a selected stamp, four grips that scale it in proportion, and one that turns it.
+/// A grey outline around a selected stamp, four grips that scale it in proportion, and one that turns it.
 class CCustomStampControl : public CGeomControlImpl
 {
 public:
