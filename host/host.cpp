@@ -62,7 +62,7 @@ void Host::AddStamp(StringView id, const std::string& path)
 void Host::Transmit(const ComPtr<IDataChangeCommand>& command)
 {
     selector.Settle();
-    workspace.GetTransmitter()->Transmit(command.Get());
+    workspace.Commit(command);
     selector.Refresh();
 }
 

@@ -53,6 +53,8 @@ private:
     void Cut();
     void Paste();
     void ToggleLock();
+    void AddLeader();
+    void RemoveLeader();
     void UndoOne() { Undo(); }
     void RedoOne() { Redo(); }
 

@@ -12,8 +12,9 @@ public:
     using Interfaces = InterfaceList<IVexalDisplayCanvasCOM>;
 
     /// Null shows nothing, and must be given before the shown scene goes.
-    void Show(VexalScene* scene)
+    void Show(VexalScene* scene, const Extent& pageViewport = {})
     {
+        pageViewport_ = pageViewport;
         if (scene_)
             scene_->SetCanvas(nullptr);
         scene_ = scene;
@@ -24,6 +25,7 @@ public:
     void FinalRelease() { Show(nullptr); }
 
     VexalScene* GetScene() override { return scene_; }
+    std::optional<Extent> GetPageViewport() override { return scene_ ? std::optional(pageViewport_) : std::nullopt; }
     bool IsReady() override { return scene_ != nullptr; }
 
     ComPtr<IVexalOverlayCOM3> GetOverlayCOM(int level) override
@@ -36,6 +38,7 @@ public:
 
 private:
     VexalScene* scene_ = nullptr;
+    Extent pageViewport_;
 };
 
 } // namespace vexal::host

@@ -3,6 +3,7 @@
 #include "host/document/record.h"
 #include "platform/viewer/page.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     std::unique_ptr<RecordHandle> TakeRecordData(IMarkupRecord& record) override;
     bool GiveRecordData(std::unique_ptr<RecordHandle> data, IMarkupRecord& record) override;
 
+    /// Makes `NewId` answer only ids above that one.
+    void ReserveIdsUpTo(MarkupId id) { highestId_ = std::max(highestId_, id); }
     Record* RecordOf(MarkupId id) const;
     /// An empty record; it gets a new key when `key` is empty or taken.
     Record& AddRecord(StringView key);

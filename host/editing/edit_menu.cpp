@@ -51,10 +51,16 @@ void Host::ChooseMenuItem(std::string_view name)
         void (Host::*action)();
     };
     static constexpr Item kItems[] = {
-        {"delete", kDELETE, &Host::Delete},   {"select-all", kSELECTALL, &Host::SelectAll},
-        {"copy", kCOPYSELECTED, &Host::Copy}, {"cut", kCUT, &Host::Cut},
-        {"paste", kPASTE, &Host::Paste},      {"undo", kUNDO, &Host::UndoOne},
-        {"redo", kREDO, &Host::RedoOne},      {"lock", kLOCK, &Host::ToggleLock},
+        {"delete", kDELETE, &Host::Delete},
+        {"select-all", kSELECTALL, &Host::SelectAll},
+        {"copy", kCOPYSELECTED, &Host::Copy},
+        {"cut", kCUT, &Host::Cut},
+        {"paste", kPASTE, &Host::Paste},
+        {"undo", kUNDO, &Host::UndoOne},
+        {"redo", kREDO, &Host::RedoOne},
+        {"lock", kLOCK, &Host::ToggleLock},
+        {"add-leader", kSHAPETOOLS_ADD_LEADER, &Host::AddLeader},
+        {"remove-leader", kSHAPETOOLS_REMOVE_LEADER, &Host::RemoveLeader},
     };
 
     const auto* item = std::ranges::find(kItems, name, &Item::name);

@@ -190,7 +190,7 @@ void Selector::ButtonUp(Point at)
     }
     if (const Control grip = std::move(grip_))
         Set().Remove(grip.Get());
-    workspace_.GetTransmitter()->Transmit(step.Get());
+    workspace_.Commit(step);
     Refresh();
 }
 

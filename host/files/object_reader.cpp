@@ -98,7 +98,8 @@ ObjectReader::~ObjectReader()
 
 void ObjectReader::Give(const String& name, const String& value)
 {
-    if (name == u"Guid" || (name == u"VexalInstanceID" && identity_ == Identity::Drop))
+    // A callout without a record writes an empty instance id.
+    if (name == u"Guid" || (name == u"VexalInstanceID" && (identity_ == Identity::Drop || value.empty())))
         return;
     if (name == u"VexalInstanceID")
         ProvideRecord(workspace_.Current(), value);

@@ -34,6 +34,11 @@ Action ReadSnap(Words& words)
     return [snaps = words.Switch()](Host& host) { host.workspace.snaps = snaps; };
 }
 
+Action ReadViewMarkups(Words& words)
+{
+    return [on = words.Switch()](Host& host) { host.workspace.SetViewMarkups(on); };
+}
+
 Action ReadZoom(Words& words)
 {
     return Redrawing([zoom = words.Number()](Host& host) { host.workspace.SetZoom(zoom); });
@@ -85,6 +90,7 @@ constexpr Keyword kSettings[] = {
     {"angle-unit", ReadUnitCode<&SheetUnits::angleUnit>},
     {"decimal-precision", ReadUnitCode<&SheetUnits::decimalPrecision>},
     {"fraction-precision", ReadUnitCode<&SheetUnits::fractionPrecision>},
+    {"view-markups", ReadViewMarkups},
 };
 
 } // namespace

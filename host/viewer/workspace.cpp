@@ -1,11 +1,19 @@
 #include "host/viewer/workspace.h"
 
 #include "host/error.h"
+#include "interfaces/classes.h"
 #include "interfaces/messages.h"
+#include "platform/com/activation.h"
 
 #include <charconv>
 
 namespace vexal::host {
+namespace {
+
+/// A script chooses ids without asking for them, so those of view markups, which it does not see, lie above these.
+constexpr MarkupId kHighestScriptId = 1'000'000;
+
+} // namespace
 
 Workspace::Workspace()
     : context_(MakeObject<Context>(*this)), history_(MakeObject<Receiver>()), transmitter_(MakeObject<Transmitter>()),
@@ -50,7 +58,7 @@ void Workspace::AddStamp(StringView id, std::string stream)
 void Workspace::Show(Sheet& sheet)
 {
     shown_ = &sheet;
-    canvas_->Show(&sheet.Scene());
+    canvas_->Show(&sheet.Scene(), {{0, 0}, sheet.Size()}); // without a window, the whole sheet is in view
     BeginDraw();
     GetDispatcher().DispatchAppMessage(Notifications::UiItem::UpdateMessage(&Notifications::Tokens::kVIEW));
 }
@@ -68,6 +76,8 @@ void Workspace::Replace(const std::function<void(Document&)>& fill)
         throw;
     }
     history_->Forget();
+    // What the helper knew was of the other document's sheets.
+    SetViewMarkups(static_cast<bool>(std::exchange(viewMarkups_, nullptr)));
     document_.version = Document().version;
     Discard(other);
     Show(document_.sheets.empty() ? AddSheet(u"A1", Sheet::kDefaultSize) : *document_.sheets.front());
@@ -93,6 +103,25 @@ void Workspace::SetZoom(double pixelsPerInch)
     for (const auto& sheet : document_.sheets)
         sheet->Scene().viewport.pixelsPerInch = zoom_;
     Show(*shown_);
+}
+
+void Workspace::SetViewMarkups(bool on)
+{
+    if (!on)
+        viewMarkups_ = nullptr;
+    else if (!viewMarkups_ && (viewMarkups_ = Create<IViewMarkupHelper2>(classes::ViewMarkupHelper)))
+        viewMarkups_->SetEditor(Variant::ByRef<Editor>(this));
+}
+
+void Workspace::Commit(ComPtr<IDataChangeCommand> command)
+{
+    if (viewMarkups_ && GetValue(*command, &IDataChangeCommand::get_IsDirtying) != VARIANT_FALSE) {
+        Current().Models().ReserveIdsUpTo(kHighestScriptId);
+        IDataChangeCommand* step = command.Detach();
+        viewMarkups_->MaybeAddMarkup(Bstr(Current().Name()), &step);
+        *command.Out() = step;
+    }
+    transmitter_->Transmit(command.Get());
 }
 
 void Workspace::BeginDraw() const

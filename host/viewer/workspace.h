@@ -5,6 +5,7 @@
 #include "host/document/sheet.h"
 #include "host/document/stamps.h"
 #include "host/viewer/menu.h"
+#include "interfaces/view_markup.h"
 #include "platform/viewer/canvas.h"
 
 #include <functional>
@@ -59,6 +60,11 @@ public:
     /// Tells the library that the shown sheet is about to be painted.
     void BeginDraw() const;
 
+    /// While this is on, the first step in each view brings a view markup with it.
+    void SetViewMarkups(bool on);
+    /// Runs a command of the reviewer's as one step of the history.
+    void Commit(ComPtr<IDataChangeCommand> command);
+
     Menu& MenuItems() { return menu_; }
     Receiver& History() const { return *history_; }
 
@@ -72,6 +78,7 @@ public:
     bool IsSnappingOn() override { return snaps; }
     ComPtr<IUnknown> GetSelectionSet() override;
     ComPtr<IUnknown> GetPageObject(StringView descriptor) override;
+    ComPtr<IUnknown> GetViewMarkupHelper() override { return viewMarkups_; }
     void OnCommand(int message, LONG command) override;
     std::optional<int> QueryDrawingUnit() override { return units.drawingUnit; }
     std::optional<int> QueryDisplayUnit() override { return units.displayUnit; }
@@ -105,6 +112,7 @@ private:
     ComPtr<Receiver> history_;
     ComPtr<IDataChangeCommandTransmitter> transmitter_;
     ComPtr<DisplayCanvas> canvas_;
+    ComPtr<IViewMarkupHelper2> viewMarkups_;
     Document document_;
     Sheet* shown_ = nullptr;
     Sheet* visited_ = nullptr;

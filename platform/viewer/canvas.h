@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/com/variant.h"
+#include "platform/geometry/extent.h"
 #include "platform/renderer/scene.h"
+
+#include <optional>
 
 namespace vexal {
 
@@ -21,6 +24,8 @@ struct IVexalDisplayCanvasCOM : Extends<IUnknown>
 
     /// Null while none is shown.
     virtual VexalScene* GetScene() = 0;
+    /// The part of the page that is on the display; none while no sheet is shown.
+    virtual std::optional<Extent> GetPageViewport() = 0;
     /// Null for any level but the user interface's.
     virtual ComPtr<IVexalOverlayCOM3> GetOverlayCOM(int level) = 0;
     /// The overlays need painting again, with `now` before this returns.

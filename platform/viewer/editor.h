@@ -77,6 +77,8 @@ public:
     /// Stamps follow the viewer's colour mode when markups do and symbols are not exempt.
     virtual bool MarkupsFollowColourMode() { return true; }
     virtual bool SymbolsKeepTheirColours() { return false; }
+    /// The viewer's `IViewMarkupHelper2`; may be null.
+    virtual ComPtr<IUnknown> GetViewMarkupHelper() = 0;
     /// Runs one of the viewer's own commands.
     virtual void OnCommand(int message, LONG command) = 0;
 

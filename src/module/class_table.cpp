@@ -10,6 +10,7 @@
 #include "callouts/tag/tag_commands.h"
 #include "callouts/tag/tag_control.h"
 #include "callouts/tag/tag_view.h"
+#include "callouts/view_markup_helper.h"
 #include "framework/bounds.h"
 #include "framework/commands/change_index_cmd.h"
 #include "framework/commands/delete_draw_object_cmd.h"
@@ -161,6 +162,8 @@ constexpr ClassEntry kClasses[] = {
     Entry<CCreateShapeCmd>(),
     Entry<CAddLeaderCmd>(),
     Entry<CRemoveLeaderCmd>(),
+    Entry<ViewMarkupHelper>(),
+    Entry<ViewMarkupHelperCmd>(),
 };
 // clang-format on
 
