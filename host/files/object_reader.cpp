@@ -99,7 +99,8 @@ ObjectReader::~ObjectReader()
 void ObjectReader::Give(const String& name, const String& value)
 {
     // A callout without a record writes an empty instance id.
-    if (name == u"Guid" || (name == u"VexalInstanceID" && (identity_ == Identity::Drop || value.empty())))
+    const bool dropsIdentity = identity_ == Identity::Drop || (value.empty() && Query<IShape2D>(object_));
+    if (name == u"Guid" || (name == u"VexalInstanceID" && dropsIdentity))
         return;
     if (name == u"VexalInstanceID")
         ProvideRecord(workspace_.Current(), value);

@@ -1,0 +1,230 @@
+#include "interfaces/polyline.h"
+#include "interfaces/shape.h"
+#include "support/review.h"
+
+namespace vexal {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The parts: leader 11, body 12 about (5, 5), target 13 about (10, 3), and text 14.
+const std::string kLeader = R"(do CreatePolyline2DCmd 21=11 22=0 23="A1" 24=[6 5 6.25 5 9 3] 35=1)"
+                            "\n";
+const std::string kRectangle = R"(do CreateRectangleCmd 1=12 3=0 2="A1" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0)"
+                               "\n";
+const std::string kCircle = R"(do CreateTagCmd 1=12 3=0 2="A1" 24=1 4=4.0 5=3.5 6=6.0 7=6.5 8=0.0)"
+                            "\n";
+const std::string kTriangle = R"(do CreateTagCmd 1=12 3=0 2="A1" 24=3 21=2.0 22=5.0 23=5.0)"
+                              "\n";
+const std::string kCloud = R"(do CreateRectangleCmd 1=13 3=0 2="A1" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0)"
+                           "\n";
+const std::string kPolycloud = R"(do CreatePolyline2DCmd 21=13 22=0 23="A1" 24=[9 3 11 2 11 4 9 3] 25=1 35=2)"
+                               "\n";
+const std::string kText = R"(do CreateTextCmd 1=14 3=0 2="A1" 21=4.5 22=4.8 23=1.0 25=0.4 27=text("Door"))"
+                          "\n";
+const std::string kAssemble = R"(do CreateShapeCmd 21=10 22=0 23="A1" LineColor=0xff0000ff )";
+
+std::string AddLeader(int id, const std::string& points)
+{
+    return R"(do AddLeaderCmd 24=10 22=0 23="A1" 21=)" + std::to_string(id) + " 26=[" + points + "]\n";
+}
+
+class Callout : public Review
+{
+protected:
+    /// A circle with a leader and no text.
+    void CreateCircleCallout(const std::string& more = "")
+    {
+        Run(kLeader + kCircle + kAssemble + "30=1s 25=12 26=11 " + more);
+    }
+
+    /// The callout's element without its record, to which loading may add a name.
+    std::string Element()
+    {
+        const std::string xml = Saved();
+        const std::size_t start = xml.find("<Shape2D");
+        return xml.substr(start, xml.find("</Shape2D>") - start);
+    }
+
+    std::vector<MarkupId> LeaderIds()
+    {
+        std::vector<MarkupId> ids;
+        for (const auto& part : host::WithParts(*Model(10)))
+            if (Query<IPolyline2D>(part))
+                ids.push_back(host::IdOf(*part));
+        return ids;
+    }
+
+    std::string Ops()
+    {
+        std::string ops;
+        for (const Json& drawable : Drawing())
+            ops += drawable["op"].get<std::string>() + " ";
+        return ops;
+    }
+};
+
+TEST_F(Callout, IsOneMarkupWhosePartsTakeItsFormat)
+{
+    CreateCircleCallout(R"(14="k1:A1")");
+    Run(AddLeader(15, "4 5 3 5 1 7"));
+
+    ASSERT_EQ(Markups().size(), 1U);
+    EXPECT_EQ(Markups()[0]["label"], "Circle Callout 1");
+    EXPECT_EQ(Saved("Record", "Category") + Saved("Record", "LabelFromName"), "Cloud0");
+    EXPECT_EQ(Saved("Shape2D", "VexalInstanceID"), "k1:A1");
+    EXPECT_THAT(Element(), HasSubstr(R"(CenterX="5." CenterY="5." Width="2." Type="1" Cloud="-1" Rotation="0.")"));
+    EXPECT_EQ(Saved("Leader", "Points") + Saved("Leader", "Type"), "6. 5. 6.25 5. 9. 3.(none)");
+    EXPECT_EQ(Saved("AdditionalLeader", "Points"), "4. 5. 3. 5. 1. 7.");
+    ASSERT_EQ(Drawing().size(), 3U);
+    for (const Json& drawable : Drawing())
+        EXPECT_EQ(drawable["color"], "ff0000ff");
+
+    const std::string element = Element();
+    for (const char* trip :
+         {"undo 4\nredo 4", "do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\""}) {
+        Run(trip);
+        EXPECT_EQ(Element(), element) << trip;
+        EXPECT_EQ(Drawing().size(), 3U) << trip;
+    }
+}
+
+TEST_F(Callout, EachKindIsMovedCopiedDeletedAndReloaded)
+{
+    const std::pair<std::string, std::string> bodies[] = {
+        {kRectangle, "Rectangle Callout"}, {kCircle, "Circle Callout"}, {kTriangle, "Triangle Callout"}};
+    const std::pair<std::string, std::string> targets[] = {{"", ""}, {kCloud, " Cloud"}, {kPolycloud, " Polycloud"}};
+    for (int kind = 0; kind < 9; ++kind) {
+        const auto& [body, bodyName] = bodies[kind % 3];
+        const auto& [target, targetName] = targets[kind / 3];
+        SCOPED_TRACE(bodyName + targetName);
+        LoadSheet("");
+        ExpectOneStep("group\n" + kLeader + body + target + kText + kAssemble + "110=\"Unused\" 25=12 26=11 27=14 30="
+                      + std::to_string(kind) + (target.empty() ? "s" : "s 24=13") + "\nend");
+        EXPECT_EQ(Markups().at(0)["label"], "Door");
+        ExpectOneStep(R"(do MoveCmd 1=10 4="A1" 2=1.0 3=2.0)");
+        EXPECT_EQ(Saved("Tag", "CenterY") + Saved("Leader", "Points"), "7.7. 7. 7.25 7. 10. 5.");
+        ExpectToSurvive(10);
+
+        const std::size_t drawn = Drawing().size();
+        ComPtr<IUnknown> copy;
+        ASSERT_EQ(Model(10)->MakeCloneCmd(copy.Out(), Sheet().Models().NewId(), -1, VARIANT_FALSE), S_OK);
+        Viewer().Transmit(Query<IDataChangeCommand>(copy));
+        ASSERT_EQ(Markups().size(), 2U);
+        EXPECT_EQ(Markups()[1]["type"], bodyName + targetName);
+        EXPECT_EQ(Drawing().size(), 2 * drawn);
+    }
+}
+
+TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
+{
+    Run(R"(do CreateTagCmd 1=12 3=0 2="A1" 24=1 21=2.0 22=5.0 23=5.0 LineColor=0x00ff00ff)");
+    for (const char* isMarkup : {"29=true", "29=false"}) {
+        ExpectOneStep(kAssemble + "30=1s 25=12 " + isMarkup);
+        EXPECT_EQ(Drawing().at(0)["color"], "ff0000ff");
+        Run("undo");
+        EXPECT_FALSE(Model(10));
+        EXPECT_EQ(Drawing().at(0)["color"], "00ff00ff");
+    }
+}
+
+TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
+{
+    Run(kCircle + kLeader + kCloud + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13)");
+    const std::string before = Saved();
+    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 27=11", "30=1s 25=12 26=12",
+                               "30=1s 25=12 24=13", "30=1s 25=12 26=20"}) {
+        Run(kAssemble + params);
+        EXPECT_EQ(Saved(), before) << params;
+    }
+}
+
+TEST_F(Callout, LabelsCountOnWithinAKind)
+{
+    Run(R"(do CreateShapeCmd 21=1 22=0 23="A1" 30=1s 110="Circle Callout 7"
+           do CreateShapeCmd 21=2 22=0 23="A1" 30=2s 110="Circle Callout 20"
+           do CreateShapeCmd 21=3 22=0 23="A1" 30=1s
+           do CreateShapeCmd 21=4 22=0 23="A1" 30=9s)");
+    EXPECT_EQ(Markups().at(2)["label"], "Circle Callout 8");
+    EXPECT_EQ(Markups().at(3)["label"], "");
+}
+
+TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
+{
+    Run(kCircle + kText + kAssemble + "30=1s 25=12 27=14 NoFill=false FillColor=0xffffffff NoBorder=true");
+    Run(R"(do CreateEllipse2DCmd 1=30 3=0 2="A1" 122="Ellipse" 4=4.0 5=4.0 6=6.0 7=5.0 8=0.0)");
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::MatchesRegex("AddInchFilledCircle .*Text.* .*Ellipse "));
+
+    Run(R"(do MoveCmd 1=10 4="A1" 2=0.1 3=0.0)");
+    EXPECT_EQ(Ops(), order);
+    Run("do ModifyTagCmd 1=12 2=\"A1\" 21=3.0 22=5.0 23=5.0 24=1\nundo");
+    EXPECT_EQ(Ops(), order);
+}
+
+TEST_F(Callout, ARemovedLeaderComesBackInItsPlaceAndStyle)
+{
+    CreateCircleCallout();
+    ExpectOneStep(R"(do AddLeaderCmd 24=10 22=0 23="A1" 21=15 26=[4 5 1 7] 25=1 50008="19|0|1|19|65535|True|")");
+    Run(AddLeader(16, "4 5 1 3") + AddLeader(17, "4 5"));
+    const std::string remove = R"(do RemoveLeaderCmd 24=10 22=0 23="A1" )";
+
+    ExpectOneStep(remove + "21=15 26=[4 5 1 7] 25=1");
+    EXPECT_THAT(LeaderIds(), ElementsAre(11, 16, 17));
+    Run("undo");
+    ExpectOneStep(remove + "21=11 26=[6 5 6.25 5 9 3]");
+    EXPECT_EQ(Saved("Leader", "Points"), "(none)");
+    Run("undo");
+    EXPECT_THAT(LeaderIds(), ElementsAre(11, 15, 16, 17));
+
+    const std::string element = Element();
+    Run("do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo");
+    EXPECT_EQ(Element(), element);
+}
+
+TEST_F(Callout, LeaderCommandsTouchNothingElse)
+{
+    Run(kLeader + kCircle + kPolycloud + kAssemble + "30=7s 25=12 26=11 24=13");
+    Run(R"(do CreatePolyline2DCmd 21=30 22=0 23="A1" 122="Line" 24=[1 1 2 2])");
+    const std::string before = Saved();
+    for (const char* command :
+         {"RemoveLeaderCmd 21=13 24=10", "RemoveLeaderCmd 21=30 24=10", "RemoveLeaderCmd 21=11 24=30",
+          "AddLeaderCmd 21=40 24=30", "AddLeaderCmd 21=30 24=10"}) {
+        Run(std::string("do ") + command + R"( 22=0 23="A1" 26=[0 0 1 1])");
+        EXPECT_EQ(Saved(), before) << command;
+        EXPECT_FALSE(Model(40));
+    }
+}
+
+TEST_F(Callout, LoadingCompletesTheRecordAndUpgradesAnOldFormat)
+{
+    Run(kCircle + kPolycloud + kAssemble + R"(30=7s 25=12 24=13 NoFill=true 50010="5|1|0|3|0|False|")");
+    std::string element = Element() + "</Shape2D>";
+    const std::size_t id = element.find("VexalInstanceID");
+    element.replace(id, element.find('>') - id, R"(Zed="z" IsMarkup="maybe")");
+
+    LoadSheet(element, "4.0");
+    EXPECT_EQ(Saved("Record", "Label") + " " + Saved("Record", "Version"), "Circle Callout Polycloud 1 2.1");
+    const MarkupId callout = Markups().at(0)["id"];
+    VARIANT_BOOL offered = VARIANT_FALSE;
+    Model(callout)->IsFormatPropertyEnabled(FormatProperty_LineWeight, &offered);
+    EXPECT_EQ(offered, VARIANT_TRUE);
+
+    Run("do DeleteDrawObjectCmd 2=\"A1\" 1=" + std::to_string(callout) + "\nundo");
+    EXPECT_THAT(Element(), HasSubstr(R"(IsMarkup="maybe" Zed="z")"));
+}
+
+TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
+{
+    const std::string callout = R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="")";
+    const std::string tag = R"( Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" Width="1" Type="1"/>)";
+    LoadSheet(callout + "/>");
+    EXPECT_EQ(Markups().at(0)["type"], "Cloud");
+
+    for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
+        EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
+}
+
+} // namespace
+} // namespace vexal
