@@ -40,6 +40,9 @@ TEST_F(Documentation, EveryEditInItsScriptsChangesTheDocument)
     for (const Example& script : scripts) {
         LoadSheet("");
         for (const std::string& line : script) {
+            // Taken out of its group, each command shows what it does by itself.
+            if (line == "group" || line == "end")
+                continue;
             SCOPED_TRACE(line);
             const std::string before = Saved();
             Run(line);
