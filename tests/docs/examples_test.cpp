@@ -2,6 +2,7 @@
 #include "support/review.h"
 
 #include <fstream>
+#include <set>
 
 namespace vexal {
 namespace {
@@ -35,6 +36,7 @@ using Documentation = Review;
 // A command with a wrong parameter fails silently, so it is not enough that the scripts run.
 TEST_F(Documentation, EveryEditInItsScriptsChangesTheDocument)
 {
+    const std::set<std::string> kEdits{"do", "angle", "drag", "format"};
     const auto scripts = ExamplesIn("script");
     ASSERT_FALSE(scripts.empty());
     for (const Example& script : scripts) {
@@ -46,7 +48,7 @@ TEST_F(Documentation, EveryEditInItsScriptsChangesTheDocument)
             SCOPED_TRACE(line);
             const std::string before = Saved();
             Run(line);
-            const bool isEdit = line.starts_with("do ") || line.starts_with("drag ") || line.starts_with("format ");
+            const bool isEdit = kEdits.contains(line.substr(0, line.find(' ')));
             EXPECT_TRUE(!isEdit || Saved() != before);
         }
     }
