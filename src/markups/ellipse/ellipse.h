@@ -11,7 +11,6 @@ class CEllipse2D : public Labelled<CCurve2DImpl<IEllipse2D, IEllipse2DModify>>
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Ellipse2D;
-    using ErrorInfoFor = IEllipse2D;
 
     CEllipse2D();
 

@@ -8,7 +8,6 @@ class CEllipse2DControl : public BoxControlImpl
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Ellipse2DControl;
-    using ErrorInfoFor = IDrawObjectControl2D;
 
     HRESULT CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page) override;
 

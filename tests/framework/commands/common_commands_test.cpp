@@ -1,0 +1,95 @@
+#include "support/review.h"
+
+namespace vexal {
+namespace {
+
+/// Three squares in a row, red, green and blue.
+class CommonCommands : public Review
+{
+protected:
+    void SetUp() override
+    {
+        Review::SetUp();
+        Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Rectangle" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0 LineColor=0xff0000ff
+               do CreateRectangleCmd 1=2 3=0 2="A1" 122="Rectangle" 4=3.0 5=1.0 6=4.0 7=2.0 8=0.0 LineColor=0x00ff00ff
+               do CreateRectangleCmd 1=3 3=0 2="A1" 122="Rectangle" 4=5.0 5=1.0 6=6.0 7=2.0 8=0.0 LineColor=0x0000ffff)");
+    }
+
+    std::vector<int> Ids()
+    {
+        std::vector<int> ids;
+        for (const Json& markup : Markups())
+            ids.push_back(markup["id"]);
+        return ids;
+    }
+};
+
+TEST_F(CommonCommands, EditsKeepTheDrawingOrder)
+{
+    ExpectOneStep(R"(do MoveCmd 1=1 2=0.5 3=-1.0 4="A1")");
+    ExpectOneStep(R"(do FormatPropertyChangeCmd 1=1 2="A1" LineColor=0x123456ff)");
+    EXPECT_TRUE(Near(Drawing()[0]["args"], {1.5, 0, 2.5, 1, 0}));
+    EXPECT_EQ(Drawing()[0]["color"], "123456ff");
+}
+
+TEST_F(CommonCommands, UndoingADeleteBringsBackRecordPlaceAndDrawingOrder)
+{
+    Run(R"(do UpdateMetaDataCmd 1=2 2="A1" 100="Notes" 101="Too narrow")");
+    ExpectOneStep(R"(do DeleteDrawObjectCmd 1=2 2="A1")");
+    EXPECT_EQ(Ids(), (std::vector{1, 3}));
+    Run("undo");
+    EXPECT_EQ(Drawing()[1]["color"], "00ff00ff");
+    ExpectToSurvive(2);
+}
+
+TEST_F(CommonCommands, TheWholeHistoryCanBeWalkedAcrossADelete)
+{
+    Run("do DeleteDrawObjectCmd 1=1 2=\"A1\"\nundo all");
+    EXPECT_EQ(Saved("Record", "Id"), "(none)");
+    EXPECT_TRUE(Drawing().empty());
+    Run("redo all");
+    EXPECT_EQ(Ids(), (std::vector{2, 3}));
+}
+
+TEST_F(CommonCommands, AChangeOfIndexReordersTheCollection)
+{
+    const auto drawn = Drawing();
+    ExpectOneStep(R"(do ChangeIndexCmd 1=1 2=3 4="A1")");
+    EXPECT_EQ(Ids(), (std::vector{2, 3, 1}));
+    Run("undo");
+    EXPECT_EQ(Drawing(), drawn);
+}
+
+TEST_F(CommonCommands, EveryFieldOfARecordIsChangedAndTakenBack)
+{
+    for (const std::string field : {"Label", "Name", "Author", "Notes", "Status", "_Version", "_view"})
+        ExpectOneStep(R"(do UpdateMetaDataCmd 1=1 2="A1" 100=")" + field + "\" 101=\"New " + field + '"');
+}
+
+TEST_F(CommonCommands, AStatusHighlightFollowsItsMarkup)
+{
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")");
+    const auto question = Drawing(1);
+    ASSERT_FALSE(question.empty());
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Done"
+           do MoveCmd 1=1 2=1.0 3=0.0 4="A1")");
+    ASSERT_EQ(Drawing(1).size(), question.size());
+    EXPECT_NE(Drawing(1)[0]["color"], question[0]["color"]);
+    EXPECT_NEAR(Drawing(1)[0]["args"][0], question[0]["args"][0].get<double>() + 1, 1e-9);
+    Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")");
+    EXPECT_TRUE(Drawing(1).empty());
+}
+
+TEST_F(CommonCommands, UndoFindsItsOwnSheet)
+{
+    Run(R"(click 1 1.5
+           drag 2 2 3 3
+           sheet "A2"
+           undo
+           sheet "A1")");
+    EXPECT_TRUE(Near(Markups()[0]["bounds"], {1, 1, 2, 2}));
+}
+
+} // namespace
+
+} // namespace vexal

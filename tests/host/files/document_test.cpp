@@ -1,0 +1,116 @@
+#include "host/files/files.h"
+#include "support/review.h"
+
+namespace vexal {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::string_view kSquare =
+    R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Rectangle" 4=1.5 5=1.0 6=2.0 7=2.0 8=0.0 LineWeight=1.5)";
+
+std::string Rectangle(const std::string& attributes, const std::string& properties = "")
+{
+    return R"(<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" )" + attributes
+           + R"(><FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)" + properties
+           + "</FormatProperties></Rectangle2D>";
+}
+
+std::string Property(const std::string& attributes)
+{
+    return R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" )" + attributes + "/>";
+}
+
+class Documents : public Review
+{};
+
+TEST_F(Documents, KeepEverySheetAndStringUnderADecimalComma)
+{
+    Run("set decimal-separator \",\"\n" + std::string(kSquare) + R"(
+        do UpdateMetaDataCmd 1=1 2="A1" 100="Notes" 101="<a> & \"b\"\r\n\t\u0001 _x0041_ \ud83d\ude00"
+        do FormatPropertyChangeCmd 1=1 2="A1" Fontface="A|B"
+        sheet "Detail: 2" 11 8.5
+        do CreateEllipse2DCmd 1=1 3=0 2="Detail: 2" 122="Ellipse" 21=2.0 22=2.0 23=1.0 24=0.5 8=0.0
+        sheet "A1")");
+    ExpectToSurvive(1);
+    EXPECT_THAT(Saved(), HasSubstr(R"(DblValue="1.5")"));
+    EXPECT_EQ(Sheet().Models().RecordOf(1)->Get(RecordField::Notes), u"<a> & \"b\"\r\n\t\x01 _x0041_ \U0001F600");
+}
+
+TEST_F(Documents, AHandWrittenMarkupKeepsWhatItDoesNotUnderstand)
+{
+    LoadSheet(
+        Rectangle(R"(CenterX="5" CenterY="5" Width="2" Height="1" Type="Rectangle" IsMarkup="true" Layer="Doors")",
+                  Property(R"(Type="50000" IntValue="1")") + Property(R"(Type="50010" DblValue="3")")));
+    EXPECT_EQ(Saved("Rectangle2D", "Layer"), "Doors");
+    EXPECT_EQ(Saved("FormatProperty", "DblValue"), "3.");
+    ExpectToSurvive(Markups().at(0)["id"]);
+}
+
+TEST_F(Documents, HostileValuesDoNoHarm)
+{
+    LoadSheet(Rectangle(R"(CenterX="1e999" CenterY="0e999" Width="1e308" Height="1e9" Cloud="99999999999")",
+                        Property(R"(Type="50001" StrValue="Arial" ModifierType="1" ModifierIntVal="1234")")
+                            + Property(R"(Type="50008" StrValue="NOVALUE")")
+                            + Property(R"(Type="50010" DblValue="1e300" ModifierType="2" ModifierDblVal="1e300")")));
+    Run("render \"page.png\"\nclick 0 0\nmenu select-all\ndrag 3 3 4 4");
+    EXPECT_THAT(Saved(), testing::Not(testing::ContainsRegex("=\"-?(inf|nan)")));
+}
+
+TEST_F(Documents, ABadFileIsRefusedWholeWithItsLine)
+{
+    Run(kSquare);
+    const std::string saved = Saved();
+    const std::string start = "<Markups Version=\"4.1\"><Sheet Name=\"A1\">" + Rectangle("") + "\n";
+    const std::string end = "</Sheet></Markups>";
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<a>";
+    for (const std::string& file : {
+             start + "<Unclosed>" + end,
+             start + "<Thing Guid=\"{00000000-0000-0000-0000-000000000001}\"/>" + end,
+             start + Property("") + end,
+             start + "<NoGuid/>" + end,
+             start + deep,
+             "\n<!DOCTYPE Markups [<!ENTITY a \"b\">]>" + start + end,
+         }) {
+        host::ReplaceFile("bad.xml", file);
+        EXPECT_THAT(ErrorOf("load \"bad.xml\""), HasSubstr("bad.xml:2: ")) << file.substr(0, 400);
+        EXPECT_EQ(Saved(), saved);
+    }
+    Run("undo");
+    EXPECT_TRUE(Markups().empty());
+}
+
+TEST_F(Documents, AFailedSaveSaysSoAndLeavesNothingBehind)
+{
+    Run(kSquare);
+    std::filesystem::create_directory("taken");
+    for (const std::string path : {"missing/review.xml", "taken", "/dev/full"})
+        EXPECT_THAT(ErrorOf("save \"" + path + "\""), HasSubstr(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST_F(Documents, ABadStatementNamesItsLineAndEndsTheScript)
+{
+    for (const std::string statement : {"frobnicate", "undo 3", "click 1", "do NoSuchCmd", "do MoveCmd 1=", "end",
+                                        "sheet \"A", "menu delete", "set zoom 0", "render \"a.bmp\"", "click 1 1 1"}) {
+        EXPECT_THAT(ErrorOf("# a comment\n" + statement + "\n" + std::string(kSquare)), StartsWith("script:2: "))
+            << statement;
+        EXPECT_TRUE(Markups().empty());
+    }
+}
+
+TEST_F(Documents, AreRenderedInEachFormat)
+{
+    Run(kSquare);
+    for (const auto& [file, start] : {std::pair{"a.png", "\x89PNG"}, {"a.svg", "<?xml"}, {"a.pdf", "%PDF"}}) {
+        Run("render \"" + std::string(file) + "\"");
+        EXPECT_THAT(host::ReadFile(file), StartsWith(start));
+    }
+}
+
+} // namespace
+
+} // namespace vexal
