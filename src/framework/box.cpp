@@ -99,7 +99,7 @@ std::optional<double> Bearing(Point centre, Point pointer)
     if (arm == Point() || !IsFinite(arm))
         return std::nullopt;
     const double angle = std::atan2(arm.x, arm.y);
-    return Degrees(angle < 0 ? angle + 2 * std::numbers::pi : angle);
+    return std::fmod(Degrees(angle < 0 ? angle + 2 * std::numbers::pi : angle), 360);
 }
 
 std::optional<double> RotationTowards(Point centre, Point pointer)
@@ -116,7 +116,7 @@ std::optional<double> RotationTowards(Point centre, Point pointer)
 
 Point OnNearestDiagonal(Point centre, Point pointer, double radius)
 {
-    const int direction = static_cast<int>(Bearing(centre, pointer).value_or(0) + 22.5) / 45 * 45;
+    const int direction = static_cast<int>(Bearing(centre, pointer).value_or(0) + 22.5) / 45 * 45 % 360;
     return centre + Rotated({0, radius}, -direction);
 }
 

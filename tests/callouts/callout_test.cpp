@@ -226,5 +226,15 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
 }
 
+TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)
+{
+    CreateCircleCallout();
+    const std::string before = Element();
+    ExpectOneStep(R"(do FormatPropertyChangeCmd 1=12 2="A1" LineColor=0x00ff00ff)");
+    Run("do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo 2");
+    EXPECT_EQ(Element(), before);
+    EXPECT_THAT(Json(Drawing()).dump(), testing::Not(HasSubstr("00ff00ff")));
+}
+
 } // namespace
 } // namespace vexal

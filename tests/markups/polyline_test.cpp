@@ -96,6 +96,28 @@ TEST_F(Polylines, DegenerateListsDoNoHarm)
     }
 }
 
+TEST_F(Polylines, KeepTheCentreThatTheyWereMadeWith)
+{
+    Draw(R"(122="Line" 24=[0 0 2 2] 27=30.0)");
+    const std::string saved = Saved();
+    const auto drawn = Drawing();
+    ExpectOneStep(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[10 10 14 14])");
+    ExpectOneStep(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[10 10 14 14] 27=45.0)");
+    EXPECT_EQ(Saved("Polyline2D", "CenterX"), "1.");
+
+    // Brought back while it is not turned, it has its middle for a centre until the modify is undone too.
+    Run("undo\ndo DeleteDrawObjectCmd 1=1 2=\"A1\"\nundo 2");
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_TRUE(SameDrawing(Drawing(), drawn));
+}
+
+TEST_F(Polylines, TheOriginIsACentreLikeAnyOther)
+{
+    Draw(R"(122="Line" 24=[-1 -1 1 1] 27=30.0)");
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[-1 -1 5 3] 27=30.0)");
+    ExpectToSurvive(1);
+}
+
 } // namespace
 
 } // namespace vexal

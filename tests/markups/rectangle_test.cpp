@@ -109,6 +109,13 @@ TEST_F(Rectangles, ACommandThatCannotActChangesNothingEvenWhenUndone)
     }
 }
 
+TEST_F(Rectangles, AHighlighterIsTranslucentEvenWhenAModifierReplacesItsFill)
+{
+    Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0 122="RectangleHighlighter" NoFill=false )"
+        R"(50009="19|255|1|19|4294902015|False|")");
+    EXPECT_EQ(Drawing().at(0)["color"], "ffff007f");
+}
+
 } // namespace
 
 } // namespace vexal

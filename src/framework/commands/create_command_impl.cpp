@@ -75,7 +75,10 @@ bool CreateCommandImpl::Apply(const CommandContext& context)
     const auto model = Create<IDrawObject2D3>(ModelClass());
     if (!model)
         return false;
-    if (!Prepare(context, *model) || !Build(context, *model) || !Place(context, *model)) {
+    const bool isBuilt = Prepare(context, *model) && Build(context, *model);
+    if (isBuilt)
+        HandOverAttributes(*model);
+    if (!isBuilt || !Place(context, *model)) {
         model->Close();
         return false;
     }
@@ -101,9 +104,14 @@ bool CreateCommandImpl::Prepare(const CommandContext& context, IDrawObject2D3& m
     view->put_pageDescriptor(Bstr(address_.page));
 
     FormatOf(model).ReadChangeParams(this);
+    return true;
+}
+
+/// What a copy brings along is exact, and so overrides what `Build` has worked out or cut to 16 bits.
+void CreateCommandImpl::HandOverAttributes(IDrawObject2D3& model) const
+{
     if (const Variant* attributes = Parameters().Find(Cmd_Param_PassThroughAttributes))
         PassThroughAttributes::HandOver(*attributes, *Query<IPersistable2>(&model));
-    return true;
 }
 
 bool CreateCommandImpl::Place(const CommandContext& context, IDrawObject2D3& model) const

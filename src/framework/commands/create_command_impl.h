@@ -52,6 +52,7 @@ private:
     void Revert(const CommandContext& context) final;
 
     bool Prepare(const CommandContext& context, IDrawObject2D3& model);
+    void HandOverAttributes(IDrawObject2D3& model) const;
     bool Place(const CommandContext& context, IDrawObject2D3& model) const;
 
     String instanceId_;

@@ -75,6 +75,7 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     const auto index = markups ? markups->_Index2(&model) : std::nullopt;
     if (!index)
         return false;
+    format_ = FormatOf(model).Clone();
     if (recreation_)
         return true;
 
@@ -110,6 +111,8 @@ void CDeleteDrawObjectCmd::Revert(const CommandContext& context)
     if (!recreation_ || (emptiedSection_ && !ReopenSection(context)))
         return;
     recreation_->Execute(context.Get());
+    if (const auto model = context.FindMarkup(address_))
+        FormatOf(*model).Adopt(*format_);
     GiveRecordBack(context);
 }
 

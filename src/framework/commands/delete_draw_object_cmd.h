@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/command_impl.h"
+#include "framework/format/format_properties.h"
 
 namespace vexal {
 
@@ -26,6 +27,8 @@ private:
     /// Made by the first Execute: every Redo finds the markup as that did.
     ComPtr<IDataChangeCommand> recreation_;
     std::unique_ptr<RecordHandle> recordData_;
+    /// A clone command carries only the properties of known kinds, and not their names.
+    std::unique_ptr<ObjectFormatProperties> format_;
     bool emptiedSection_ = false;
 };
 

@@ -4,6 +4,31 @@
 #include "framework/model/model_access.h"
 
 namespace vexal {
+namespace {
+
+std::map<FormatPropertyType, PropertyState> StatesOf(FormatProperties& format)
+{
+    std::map<FormatPropertyType, PropertyState> states;
+    for (const FormatPropertyType type : kFormatPropertyTypes)
+        if (FormatProperty* property = FindProperty(format, type))
+            states[type] = StateOf(*property);
+    return states;
+}
+
+/// Answers the property; null when the set has none of that kind.
+FormatProperty* SetState(FormatProperties& format, FormatPropertyType type, const PropertyState& state)
+{
+    FormatProperty* property = FindProperty(format, type);
+    if (property) {
+        property->SetValue(state.value);
+        property->SetEnabled(state.enabled);
+        property->SetModifierType(state.modifierType);
+        property->SetModifierValue(state.modifier);
+    }
+    return property;
+}
+
+} // namespace
 
 bool CFormatPropertyChangeCmd::ReadParams(const Params& params)
 {
@@ -26,10 +51,10 @@ bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
     const auto model = context.FindMarkup(address_);
     if (!model || !FindProperty(FormatOf(*model), type_))
         return false;
-    before_ = FormatOf(*model).Clone();
+    before_ = StatesOf(FormatOf(*model));
     textBefore_ = TextSnapshot::Of(*model);
     {
-        const HiddenView hidden(context, *model);
+        const HiddenView hidden(context, *model, HiddenView::Then::ShowItsCallout);
         Give(*model, wanted_);
     }
     RedisplaySelection(context.GetContextHostObject());
@@ -42,16 +67,17 @@ void CFormatPropertyChangeCmd::Revert(const CommandContext& context)
     if (!model)
         return;
     {
-        const HiddenView hidden(context, *model);
+        const HiddenView hidden(context, *model, HiddenView::Then::ShowItsCallout);
         GiveBack(*model);
-        FormatOf(*model).Adopt(*before_);
+        for (const auto& [type, state] : before_)
+            SetState(FormatOf(*model), type, state);
     }
     RedisplaySelection(context.GetContextHostObject());
 }
 
 void CFormatPropertyChangeCmd::GiveBack(IDrawObject2D& model) const
 {
-    PropertyState state = StateOf(*FindProperty(*before_, type_));
+    PropertyState state = before_.at(type_);
     if (!textBefore_)
         return Give(model, state);
 
@@ -66,15 +92,9 @@ void CFormatPropertyChangeCmd::GiveBack(IDrawObject2D& model) const
 
 void CFormatPropertyChangeCmd::Give(IDrawObject2D& model, const PropertyState& state) const
 {
-    FormatProperty* property = FindProperty(FormatOf(model), type_);
-    if (!property)
-        return;
-    property->SetValue(state.value);
-    property->SetEnabled(state.enabled);
-    property->SetModifierType(state.modifierType);
-    property->SetModifierValue(state.modifier);
     VARIANT_BOOL handled = VARIANT_FALSE;
-    model.FormatPropertyChanged(Variant::ByRef<FormatProperty>(property), &handled);
+    if (FormatProperty* property = SetState(FormatOf(model), type_, state))
+        model.FormatPropertyChanged(Variant::ByRef<FormatProperty>(property), &handled);
 }
 
 } // namespace vexal

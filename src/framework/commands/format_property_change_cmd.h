@@ -5,6 +5,8 @@
 #include "framework/format/change_text.h"
 #include "framework/format/format_properties.h"
 
+#include <map>
+
 namespace vexal {
 
 /// Changes one format property that a markup's set holds, and lets the markup follow.
@@ -25,8 +27,9 @@ private:
 
     FormatPropertyType type_ = FormatProperty_None;
     PropertyState wanted_;
-    /// The whole set, since a change also enables and disables other properties.
-    std::unique_ptr<ObjectFormatProperties> before_;
+    /// Every property in effect, since a change also enables and disables others. No copy of the set would do:
+    /// a part's properties are mostly its callout's, which a delete and its undo make anew.
+    std::map<FormatPropertyType, PropertyState> before_;
     std::optional<TextSnapshot> textBefore_;
 };
 

@@ -138,6 +138,12 @@ bool CDrawObjectControlImpl::MayEdit()
     return GetValue(*Self(), &IDrawObjectControl2D2::getHaveEditRights, VARIANT_TRUE) != VARIANT_FALSE;
 }
 
+bool CDrawObjectControlImpl::IsAnotherSheetShown() const
+{
+    const auto own = FindPage(editor_, ModelPage());
+    return own && own != FindPage(editor_, u"");
+}
+
 HRESULT CDrawObjectControlImpl::get_Lock(int* lock)
 {
     const auto model = GetDrawObject();
@@ -211,6 +217,8 @@ std::optional<SnapMarkerStyle> CDrawObjectControlImpl::LastSnapMarker() const
 
 HRESULT CDrawObjectControlImpl::TransmitCommand(const ComPtr<IDataChangeCommand>& command)
 {
+    if (IsAnotherSheetShown())
+        return E_FAIL;
     if (const auto quiet = command && delayRedraw_ != 0
                                ? MakeGroup({MakeCommand(classes::IgnoreUpdateCommand, {}), command})
                                : nullptr)

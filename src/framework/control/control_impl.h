@@ -82,6 +82,9 @@ protected:
     String ModelPage() const;
     /// A question that cannot be answered counts as a yes.
     bool MayEdit();
+    /// A drag's commands name the current page, where another sheet may have a real markup of the clone's id.
+    /// So a drag rests while this is true.
+    bool IsAnotherSheetShown() const;
 
     /// Opens this control's item on the overlay, in place of its last one. Null without an overlay.
     ComPtr<IGeomEditor> BeginOverlayItem();

@@ -69,6 +69,8 @@ HRESULT CGeomControlImpl::OnMouseMove(double x, double y, double* newX, double* 
 {
     if (!newX || !newY)
         return E_POINTER;
+    if (IsAnotherSheetShown())
+        return E_FAIL;
     if (!MayEdit())
         return S_OK;
     if (!IsDragging()) {
@@ -109,6 +111,8 @@ HRESULT CGeomControlImpl::MoveDragClone(Point step, Point pointer)
 /// The drag ends where the last move left it, wherever the button comes up.
 HRESULT CGeomControlImpl::OnLeftMouseUp(double, double, IUnknown** command)
 {
+    if (IsAnotherSheetShown())
+        return E_FAIL;
     return IsDragging() ? FinishDrag(EndDragMove(), command) : S_FALSE;
 }
 

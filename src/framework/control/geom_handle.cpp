@@ -123,6 +123,8 @@ HRESULT CGeomHandleImpl::OnMouseMove(double x, double y, double* newX, double* n
 {
     if (!newX || !newY)
         return E_POINTER;
+    if (IsAnotherSheetShown())
+        return E_FAIL;
     if (!MayEdit())
         return S_OK;
     if (!feedback_)
@@ -162,6 +164,8 @@ HRESULT CGeomHandleImpl::DragGrip(Point pointer)
 
 HRESULT CGeomHandleImpl::OnLeftMouseUp(double x, double y, IUnknown** command)
 {
+    if (IsAnotherSheetShown())
+        return E_FAIL;
     return IsDragging() ? FinishDrag(EndDragGrip(Constrained(SnapPoint({x, y}))), command) : S_FALSE;
 }
 

@@ -73,8 +73,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     if (kind_ == PolylineKind_Length && points_.size() == 3)
         Query<IDimension2D2>(&model)->put_NewVersion(1);
 
-    // A copy has brought its centre along if that is not the middle.
-    const Point centre = CentreOf(*polyline) != Point() ? CentreOf(*polyline) : MiddleOf(points_);
+    const Point centre = MiddleOf(points_);
     changing->put_Center(centre.x, centre.y);
     changing->put_RotationAround(rotation_, centre.x, centre.y);
     changing->put_IsSketch(isSketch_);
@@ -117,14 +116,13 @@ bool CModifyPolylineCmd::ReadParams(const Params& params)
 
 PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
 {
-    return {PointsOf(model), AngleOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr};
+    return {PointsOf(model), AngleOf(model), CentreOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr};
 }
 
 void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) const
 {
-    // While it is not turned, the centre has no effect and may have been left behind by earlier changes.
     const auto changing = Query<IDrawObjectModify2D>(&model);
-    const Point centre = AngleOf(model) != 0 ? CentreOf(model) : MiddleOf(PointsOf(model));
+    const Point centre = state.centre.value_or(CentreOf(model));
     changing->put_Center(centre.x, centre.y);
     changing->put_RotationAround(state.rotation, centre.x, centre.y);
     GivePoints(model, state.points);

@@ -36,6 +36,7 @@ struct PolylineState
 {
     std::vector<Point> points;
     double rotation = 0;
+    std::optional<Point> centre;                    ///< none leaves the model's as it is
     std::shared_ptr<ObjectFormatProperties> format; ///< null leaves the model's as it is
 };
 

@@ -101,7 +101,7 @@ bool CPolyline2DTemplate::TurnsOffCentre(std::span<const Point> points) const
 PassThroughAttributes CPolyline2DTemplate::CloneAttributes()
 {
     PassThroughAttributes attributes = Labelled::CloneAttributes();
-    if (TurnsOffCentre(points_)) {
+    if (SavesCentre(points_)) {
         attributes.Keep(u"CenterX", DoubleToText(centre_.x, 17));
         attributes.Keep(u"CenterY", DoubleToText(centre_.y, 17));
     }
@@ -115,12 +115,20 @@ HRESULT CPolyline2DTemplate::ReadAttribute(StringView name, StringView value)
         return S_OK;
     }
     if (name == u"CenterX" || name == u"CenterY") {
-        hasReadCentre_ = true;
-        return Store(ParseDoubleText(value), name == u"CenterX" ? centre_.x : centre_.y);
+        (name == u"CenterX" ? centre_.x : centre_.y) = ParseDoubleText(value);
+        TakeCentreAsRead();
+        return S_OK;
     }
     if (name == u"IsSketch")
         return Store(ToVariantBool(ParseBoolText(value)), isSketch_);
     return Labelled::ReadAttribute(name, value);
+}
+
+void CPolyline2DTemplate::TakeCentreAsRead()
+{
+    hasReadCentre_ = true;
+    keepsCentre_ = !TurnsOffCentre(points_);
+    rotationCentre_ = centre_;
 }
 
 /// Only the space separates, since a comma may be a decimal point.
@@ -148,7 +156,7 @@ void CPolyline2DTemplate::WritePoints(QMXCore::XmlElement& element, std::span<co
         element.Add(u"Points", text);
     if (polylineKind_ == PolylineKind_Polyline || polylineKind_ == PolylineKind_Length)
         element.Add(u"IsSketch", BoolToText(isSketch_));
-    if (TurnsOffCentre(points)) {
+    if (SavesCentre(points)) {
         element.Add(u"CenterX", DoubleToText(centre_.x));
         element.Add(u"CenterY", DoubleToText(centre_.y));
     }
@@ -156,9 +164,11 @@ void CPolyline2DTemplate::WritePoints(QMXCore::XmlElement& element, std::span<co
 
 HRESULT CPolyline2DTemplate::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 {
-    if (!hasReadCentre_)
-        centre_ = MiddleOf(points_);
-    rotationCentre_ = centre_;
+    // Points and angle may have come after the centre.
+    if (hasReadCentre_)
+        TakeCentreAsRead();
+    else
+        rotationCentre_ = centre_ = MiddleOf(points_);
     return Labelled::InitAfterLoad(pageDescriptor, editor);
 }
 

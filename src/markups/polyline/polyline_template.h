@@ -57,12 +57,15 @@ protected:
 private:
     bool HasIndex(int index) const { return index >= 0 && index < std::ssize(points_); }
     bool TurnsOffCentre(std::span<const Point> points) const;
+    bool SavesCentre(std::span<const Point> points) const { return keepsCentre_ || TurnsOffCentre(points); }
     void AppendCoordinates(StringView text);
+    void TakeCentreAsRead();
 
     PolylineKind polylineKind_;
     std::optional<double> loneX_; ///< from an odd "Points"; it belongs to no point
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
     bool hasReadCentre_ = false;
+    bool keepsCentre_ = false; ///< another program has saved a centre that the drawing does not need
 };
 
 /// The middle of the box around the points; the origin for none.

@@ -35,8 +35,12 @@ HRESULT CRectangle2DViewImpl::Draw(VexalOverlay& overlay)
         return E_FAIL;
     FormatProperties& format = FormatOf(*model);
     const String type = MarkupTypeOf(*model);
-    if (type == markup_type::kRectangleHighlighter)
-        MakeTranslucent(format, FormatProperty_FillColor, FillColourOf(format));
+    auto fill = VisibleFillOf(format);
+    if (type == markup_type::kRectangleHighlighter) {
+        const Colour translucent = MakeTranslucent(format, FormatProperty_FillColor, FillColourOf(format));
+        if (fill)
+            fill = translucent;
+    }
     if (IsRectangleType(type))
         ShowStatusHighlight();
 
@@ -47,7 +51,7 @@ HRESULT CRectangle2DViewImpl::Draw(VexalOverlay& overlay)
     const bool isCloud = GetValue(*model, &ICurve2D2::get_Cloud) > 0;
     overlay.SetMatrixInchRotateAround(box.rotation, box.centre);
 
-    if (const auto fill = VisibleFillOf(format); fill && !isCloud && !IsCalloutText(*model)) {
+    if (fill && !isCloud && !IsCalloutText(*model)) {
         overlay.setFillColor(*fill);
         TakeAsHighlightTarget(overlay);
         overlay.AddInchFilledRectangle(low, high, radius);

@@ -190,6 +190,40 @@ TEST_F(Editing, UndoingTheCreationOfTheSelectionClearsIt)
     EXPECT_FALSE(IsEnabled("kDELETE"));
 }
 
+TEST_F(Editing, AStepJustLeftOfStraightUpIsNoTurn)
+{
+    Run(R"(do ModifyRectangleCmd 1=8 2="A1" 21=2.0 22=6.0 23=2.0 24=5.0 25=-45.0
+           set shift on
+           drag 4.22 7.22 1.9 9)");
+    EXPECT_EQ(Saved("Rectangle2D", "Rotation"), "0.");
+}
+
+TEST_F(Editing, ADragDoesNotReachIntoAnotherSheet)
+{
+    // Whichever id the clone gets, the other sheet has a markup of that id.
+    Run("sheet \"A2\"");
+    host::Sheet& other = Sheet();
+    for (int id = 1; id <= 20; ++id)
+        Run(R"(do CreateRectangleCmd 3=0 2="A2" 122="Rectangle" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0 1=)"
+            + std::to_string(id));
+    const auto markups = Markups();
+    Run("sheet \"A1\"\nclick 4 3");
+
+    for (const Point start : {Point{4, 4}, Point{7, 5}}) {
+        Viewer().selector.ButtonDown(start);
+        Viewer().selector.Move({8, 8});
+        {
+            // As a viewer might that turns the page without ending the drag.
+            const host::Workspace::Visit turned(Viewer().workspace, &other);
+            Viewer().selector.Move({9, 9});
+            EXPECT_EQ(Markups(), markups);
+        }
+        Viewer().selector.ButtonUp({8, 8});
+        EXPECT_THAT(Drawing(1), IsEmpty());
+        Run("undo");
+    }
+}
+
 } // namespace
 
 } // namespace vexal

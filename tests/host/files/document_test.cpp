@@ -48,6 +48,38 @@ TEST_F(Documents, AHandWrittenMarkupKeepsWhatItDoesNotUnderstand)
     ExpectToSurvive(Markups().at(0)["id"]);
 }
 
+TEST_F(Documents, UnusualValuesOutlastADeleteAndAReload)
+{
+    const std::string box = R"(Width="2" Height="1" Type="Rectangle" IsMarkup="true" )";
+    const std::pair<std::string, std::string> cases[] = {
+        {Rectangle(box + R"(Cloud="65536")", ""), R"(Cloud="65536")"},
+        {Rectangle(box, Property(R"(Type="50099" Name="LINESTYLE" IntValue="1")")), R"(Type="50099")"},
+        {R"(<Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" CenterX="7" CenterY="8" Points="1 1 2 2" )"
+         R"(IsMarkup="true"/>)",
+         R"(CenterX="7." CenterY="8.")"},
+    };
+    for (const auto& [element, kept] : cases) {
+        SCOPED_TRACE(element);
+        LoadSheet(element);
+        EXPECT_THAT(Saved(), HasSubstr(kept));
+        ExpectToSurvive(Markups().at(0)["id"]);
+    }
+}
+
+TEST_F(Documents, AMarkupWithoutARecordIsSavedSoThatItLoads)
+{
+    for (const char* element : {
+             R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}"/>)",
+             R"(<Angle2D Guid="{67935A37-45C8-4DB2-B4EA-3697EA31507F}" Points="1 1 3 1 1 1 1 3 2 2"/>)",
+         }) {
+        LoadSheet(element);
+        const std::string saved = Saved();
+        Reload();
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_EQ(Markups().size(), 1U) << element;
+    }
+}
+
 TEST_F(Documents, HostileValuesDoNoHarm)
 {
     LoadSheet(Rectangle(R"(CenterX="1e999" CenterY="0e999" Width="1e308" Height="1e9" Cloud="99999999999")",
