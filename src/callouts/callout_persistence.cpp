@@ -74,15 +74,16 @@ HRESULT CShape2D::AddChild(BSTR name, IUnknown* child)
 HRESULT CShape2D::WriteChildren(QMXCore::QMXXMLSerializer& serializer, unsigned flags)
 {
     const auto write = [&](StringView role, ICurve2D2* part) {
-        if (const auto persistable = Query<IPersistable2>(part))
-            persistable->SerializeAsType(Bstr(role), Variant::ByRef<QMXCore::QMXXMLSerializer>(&serializer), flags);
+        const auto persistable = Query<IPersistable2>(part);
+        const auto target = Variant::ByRef<QMXCore::QMXXMLSerializer>(&serializer);
+        return persistable ? persistable->SerializeAsType(Bstr(role), target, flags) : S_OK;
     };
-    write(kTagElement, tag_.Get());
-    write(kLeaderElement, leader_.Get());
-    write(kTargetElement, target_.Get());
-    write(kTextElement, text_.Get());
+    RETURN_IF_FAILED(write(kTagElement, tag_.Get()));
+    RETURN_IF_FAILED(write(kLeaderElement, leader_.Get()));
+    RETURN_IF_FAILED(write(kTargetElement, target_.Get()));
+    RETURN_IF_FAILED(write(kTextElement, text_.Get()));
     for (const auto& leader : additionalLeaders_)
-        write(kAdditionalLeaderElement, leader.Get());
+        RETURN_IF_FAILED(write(kAdditionalLeaderElement, leader.Get()));
     return DrawObjectImpl::WriteChildren(serializer, flags);
 }
 

@@ -124,6 +124,24 @@ TEST_F(Documents, AFailedSaveSaysSoAndLeavesNothingBehind)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
+TEST_F(Documents, AModelThatCannotBeWrittenFailsTheSaveAndTheOldFileStays)
+{
+    const std::string text = R"(do CreateTextCmd 1=2 2="A1" 3=0 21=2.0 22=2.0 27=text("Door"))";
+    const std::string callout = R"(do CreateShapeCmd 21=3 22=0 23="A1" 30=0s 27=2)";
+    for (const auto& [script, error] : {std::pair{text + " 30=true", "markup 2 cannot be written"},
+                                        {text + '\n' + callout, "markup 3 cannot be written"}}) {
+        LoadSheet("");
+        Run(std::string(kSquare) + '\n' + script + "\nsave \"review.xml\"");
+        const std::string before = host::ReadFile("review.xml");
+
+        Run(R"(do MoveCmd 1=1 4="A1" 2=1.0 3=1.0)");
+        Model(2)->Close(); // which takes its phrases away
+        EXPECT_THAT(ErrorOf("save \"review.xml\""), HasSubstr(error));
+        EXPECT_EQ(host::ReadFile("review.xml"), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2) << "only it and the loaded sheet";
+    }
+}
+
 TEST_F(Documents, ABadStatementNamesItsLineAndEndsTheScript)
 {
     for (const std::string statement : {"frobnicate", "undo 3", "click 1", "do NoSuchCmd", "do MoveCmd 1=", "end",
