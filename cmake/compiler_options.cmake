@@ -15,3 +15,8 @@ if(VEXAL_SANITIZE)
     add_link_options(${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+
+if(VEXAL_FUZZ)
+    # The mutator knows which values matter, so tracing comparisons would only cost time.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()

@@ -3,7 +3,6 @@
 #include "host/commands/context.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vexal::host {
 
@@ -16,8 +15,8 @@ HRESULT CommandGroup::Execute(IUnknown* context)
 
 HRESULT CommandGroup::Undo(IUnknown* context)
 {
-    for (const auto& command : commands_ | std::views::reverse)
-        RunOnItsSheet(*command, &IDataChangeCommand::Undo, context);
+    for (auto command = commands_.rbegin(); command != commands_.rend(); ++command)
+        RunOnItsSheet(**command, &IDataChangeCommand::Undo, context);
     return S_OK;
 }
 

@@ -9,8 +9,6 @@
 #include "host/host.h"
 #include "interfaces/classes.h"
 
-#include <ranges>
-
 namespace vexal::host {
 namespace {
 
@@ -80,7 +78,7 @@ void Host::Delete()
 {
     const auto step = NewGroup();
     const auto selected = selector.Markups();
-    for (const auto& control : selected | std::views::reverse)
+    for (const auto& control : std::vector(selected.rbegin(), selected.rend()))
         if (Allows(*control, &IDrawObjectControl2D2::getHaveDeleteRights))
             step->Append(NewCommand(classes::DeleteDrawObjectCmd, {{Cmd_Param_ID, IdOf(*ModelOf(*control))},
                                                                    {Cmd_Param_Page, workspace.Current().Name()}})

@@ -3,7 +3,6 @@
 #include "framework/model/model_access.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace vexal {
 namespace {
@@ -67,8 +66,8 @@ void CUpdateMetaDataCmd::Revert(const CommandContext& context)
     const auto record = context.FindRecord(address_);
     if (!record)
         return;
-    for (const auto& [field, text] : before_ | std::views::reverse)
-        record->Set(field, text);
+    for (auto field = before_.rbegin(); field != before_.rend(); ++field)
+        record->Set(field->first, field->second);
     RedrawForStatus(context);
     NotifyChange(context);
 }

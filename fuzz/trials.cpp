@@ -1,0 +1,230 @@
+#include "fuzz/trials.h"
+
+#include "host/commands/command_group.h"
+#include "host/document/models.h"
+#include "host/editing/commands.h"
+#include "host/error.h"
+#include "host/files/loader.h"
+#include "host/files/saver.h"
+#include "host/library.h"
+#include "host/pictures/painter.h"
+#include "host/script/interpreter.h"
+#include "host/script/statements.h"
+#include "interfaces/settings.h"
+#include "platform/com/safe_array.h"
+#include "platform/system/registry.h"
+#include "platform/system/services.h"
+
+#include <sstream>
+
+namespace vexal::fuzz {
+namespace {
+
+using namespace host;
+
+/// More would only slow the search down.
+constexpr std::size_t kMostMarkupsHandled = 3;
+
+constexpr char kStampStream[] = "symbol 0 0 2 1\npolyline 0 0 2 0 2 1\nfont 0.2:Arial\ntext 0.5 0.3:OK\nend\n";
+
+template <class Step>
+bool Attempt(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void Run(Host& host, std::string_view script)
+{
+    std::ostringstream unread;
+    Attempt([&] { Interpreter(host, unread).Run(script, "trial"); });
+}
+
+void PaintThumbnail(Sheet& sheet)
+{
+    constexpr int kPixels = 48;
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPixels, kPixels), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
+    Paint(canvas.get(), sheet.Scene(), sheet.Size(), kPixels / std::max(sheet.Size().x, sheet.Size().y));
+}
+
+/// The middle of the first and of the last thing drawn there, if a pointer can get to it.
+std::vector<Point> PlacesOn(Host& host, int level)
+{
+    std::vector<Point> places;
+    for (const auto& [order, segment] : host.workspace.Current().Scene().GetOverlay(level)->AllSegments())
+        for (const DL::Drawable& drawable : segment.Drawables())
+            if (const Point at = ExtentOf(drawable).Centre(); std::isfinite(at.x) && std::isfinite(at.y))
+                places.push_back(at);
+    if (places.size() > 2)
+        places.erase(places.begin() + 1, places.end() - 1);
+    return places;
+}
+
+void Drag(Host& host, Point from)
+{
+    const Point to = from + Point{0.5, 0.25};
+    host.selector.ButtonDown(from);
+    host.selector.Move(to);
+    host.selector.ButtonUp(to);
+}
+
+/// What a reviewer would do with a sheet.
+void Handle(Host& host)
+{
+    host.workspace.BeginDraw();
+    PaintThumbnail(host.workspace.Current());
+    Run(host, "print markups\nwindow 0 0 20 20");
+    for (const Point at : PlacesOn(host, kMarkupOverlay)) {
+        Run(host, "print snap " + std::to_string(at.x) + " " + std::to_string(at.y));
+        host.selector.Click(at);
+        host.selector.DoubleClick(at);
+        Run(host, "type \"a b\"");
+    }
+
+    auto markups = host.workspace.Current().Markups();
+    markups.resize(std::min(markups.size(), kMostMarkupsHandled));
+    for (const auto& markup : markups) {
+        host.selector.Clear();
+        host.selector.Select({markup});
+        for (const Point grip : PlacesOn(host, kUiOverlay))
+            Drag(host, grip);
+        Drag(host, {-1, -1});
+    }
+    Run(host, "menu copy\nmenu paste");
+    Run(host, "menu delete");
+}
+
+std::size_t CountMarkups(const Workspace& workspace)
+{
+    std::size_t count = 0;
+    for (const auto& sheet : workspace.Open().sheets)
+        count += sheet->Markups().size();
+    return count;
+}
+
+void RequireToSurviveSaving(Host& host)
+{
+    host.selector.Settle();
+    const std::string saved = DocumentXml(host.workspace);
+    Workspace next;
+    try {
+        LoadDocument(next, saved, "saved");
+    } catch (const Error& error) {
+        throw std::logic_error(error.what() + ('\n' + saved));
+    }
+    if (CountMarkups(next) != CountMarkups(host.workspace))
+        throw std::logic_error("markups were lost on the way through\n" + saved);
+}
+
+void Exercise(Host& host)
+{
+    RequireToSurviveSaving(host);
+    Handle(host);
+    RequireToSurviveSaving(host);
+    Run(host, "undo all\nredo all");
+    RequireToSurviveSaving(host);
+}
+
+Variant Null(VARTYPE type)
+{
+    Variant value;
+    value.vt = type;
+    return value;
+}
+
+/// The value for which a text stands, or else that text.
+Variant ValueFor(StringView text)
+{
+    const std::pair<StringView, Variant> oddValues[] = {
+        {u"(nan)", double(NAN)},
+        {u"(inf)", double(INFINITY)},
+        {u"(empty)", Variant()},
+        {u"(null text)", Null(VT_BSTR)},
+        {u"(null array)", Null(VT_SAFEARRAY)},
+        {u"(null pointer)", Null(VT_BYREF)},
+        {u"(nan points)", Variant::Doubles(std::array<double, 6>{1, 1, NAN, 2, 3, INFINITY})},
+        {u"(integers)", ArrayVariant({std::vector<LONG>{1, 1, 2, 2}})}};
+    for (const auto& [name, value] : oddValues)
+        if (text == name)
+            return value;
+    if (!text.ends_with(u';'))
+        return text;
+    std::vector<Bstr> strings;
+    for (; !text.empty(); text.remove_prefix(text.find(u';') + 1))
+        strings.emplace_back(text.substr(0, text.find(u';')));
+    return ArrayVariant({std::move(strings)});
+}
+
+ComPtr<IDataChangeCommand> ReadCommand(Words& words)
+{
+    const String progId = u"VexalGeometry." + FromUtf8(words.Word());
+    auto params = words.Params();
+    for (auto& [id, value] : params)
+        if (value.vt == VT_BSTR)
+            value = ValueFor(TextOf(value.bstrVal));
+    return NewCommand(progId, params);
+}
+
+/// Unlike the interpreter this lets other exceptions than `Error` through. `group` is the one that is open.
+void RunLine(Host& host, std::string_view line, ComPtr<IDataChangeCommandGroup>& group)
+{
+    Words words(line);
+    const std::string_view name = words.Word();
+    if (name == "do" && group)
+        group->Append(ReadCommand(words).Get());
+    else if (name == "do")
+        host.Transmit(ReadCommand(words));
+    else if (name == "group")
+        group = NewGroup();
+    else if (name == "end" && group)
+        host.Transmit(std::exchange(group, nullptr));
+    else if (name == "angle" || name == "print")
+        Run(host, line);
+    else if (name != "save" && name != "load" && name != "render" && name != "stamp")
+        ReadStatement(name, words)(host);
+}
+
+/// Takes back what a script has set.
+void InFreshHost(const std::function<void(Host&)>& trial)
+{
+    {
+        Host host;
+        trial(host);
+    }
+    Services() = {};
+    RegistryKey::CurrentUser().Create(settings::kUserInterfaceKey).Clear();
+    if (!LibraryCanUnload())
+        throw std::logic_error("an object of the library leaked");
+}
+
+} // namespace
+
+void TryDocument(std::string_view xml)
+{
+    InFreshHost([&](Host& host) {
+        if (!Attempt([&] { LoadDocument(host.workspace, xml, "input"); }))
+            return;
+        host.selector.Refresh();
+        Exercise(host);
+    });
+}
+
+void TryCommands(std::string_view script)
+{
+    InFreshHost([&](Host& host) {
+        host.workspace.AddStamp(u"stamp", kStampStream);
+        ComPtr<IDataChangeCommandGroup> group;
+        std::istringstream lines{std::string(script)};
+        for (std::string line; std::getline(lines, line);)
+            Attempt([&] { RunLine(host, line, group); });
+        Exercise(host);
+    });
+}
+
+} // namespace vexal::fuzz
