@@ -24,7 +24,8 @@ struct TextPosition
     friend constexpr auto operator<=>(const TextPosition&, const TextPosition&) = default;
 };
 
-/// Each -1, 0 or 1: left, centre or right, and top, centre or bottom.
+/// Each -1, 0 or 1: left, centre or right, and top, centre or bottom. The format property of the same name holds both
+/// as one code from 0 to 8.
 struct TextAlignment
 {
     int horizontal = 0;

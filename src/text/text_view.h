@@ -12,6 +12,8 @@ public:
     static constexpr const ClassInfo& kClass = classes::Text2DView;
 
     HRESULT Stylize() override;
+    /// A text never shows its review status, whoever asks.
+    HRESULT SetStatusHighlightInfo(LONG, int, int, int, int) override { return S_OK; }
 
 private:
     HRESULT Draw(VexalOverlay& overlay) override;

@@ -106,6 +106,20 @@ TEST_F(Note, FormatsInAnEditApplyToTheSelectionOrToWhatIsTyped)
     EXPECT_NEAR(Markups()[0]["bounds"][2], 4, 1e-9);
 }
 
+TEST_F(Note, UndoOfAWeightChosenInAnEditLeavesTheBoxAlone)
+{
+    Create(R"(text("Hello"))", "LineWeight=1.0 NoBorder=false");
+    const std::string before = Saved();
+    Open();
+    Run("format 10019\ntype \"!\"");
+    Leave();
+    const std::string after = Saved();
+    Run("undo 2");
+    EXPECT_EQ(Saved(), before);
+    Run("redo 2");
+    EXPECT_EQ(Saved(), after);
+}
+
 TEST_F(Note, RedoOfAnEditIsRightAfterDrawingHasSplitThePhrases)
 {
     Create(R"(text("A"))");

@@ -202,6 +202,7 @@ TEST_F(Note, UndoOfAFormatBringsBackMixedPhrasesAndTheBox)
         EXPECT_EQ(PhraseList(), phrases) << change;
         Run("undo");
     }
+    ExpectToSurvive(1);
 }
 
 TEST_F(Note, TheLaterPhrasesOfAStampAreSmaller)
@@ -249,6 +250,31 @@ TEST_F(Note, ShowsAnOutlineWhereItsFrameIsInvisible)
             << params;
         Run("undo");
         EXPECT_TRUE(Drawing(2).empty());
+    }
+}
+
+TEST_F(Note, TakesNoStatusHighlight)
+{
+    Create(R"(text("Hello"))");
+    const auto view = Query<IDrawObjectView2D2>(host::ViewOf(*Model(1)));
+    view->SetStatusHighlightInfo(1, 0, 0, 255, 90);
+    view->Stylize();
+    EXPECT_TRUE(Drawing(1).empty());
+}
+
+TEST_F(Note, MeasuresItsLinesAndItsBorderBand)
+{
+    Create(R"(text("a\nb"))", "29=0.25 NoBorder=true");
+    const auto text = Model<IText2D>(1);
+    EXPECT_NEAR(GetValue(*text, &IText2D::get_CalculatedTextHeight), 30 / 72.0, 1e-9);
+
+    const std::pair<Point, LONG> cases[] = {{{1.3, 2.3}, 0}, {{3.7, 2.7}, 0}, {{1.2, 2.5}, 1}, {{3.8, 2.5}, 1},
+                                            {{2, 2.2}, 1},   {{2, 2.8}, 1},   {{9, 9}, 1}};
+    for (const auto& [point, expected] : cases) {
+        const DevicePoint pixel = Sheet().Scene().GetOverlay(0)->InchToScreenSpace(point);
+        LONG isBorder = 0;
+        EXPECT_EQ(text->IsBorder(pixel.x, pixel.y, &isBorder), S_OK);
+        EXPECT_EQ(isBorder, expected) << point.x << ", " << point.y;
     }
 }
 

@@ -53,9 +53,12 @@ bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
         return false;
     before_ = StatesOf(FormatOf(*model));
     textBefore_ = TextSnapshot::Of(*model);
+    keepsTextBox_ = textBefore_ && (keepsTextBox_ || textBefore_->WasTakenInEdit());
     {
         const HiddenView hidden(context, *model, HiddenView::Then::ShowItsCallout);
         Give(*model, wanted_);
+        if (keepsTextBox_)
+            textBefore_->RestoreBox(*model);
     }
     RedisplaySelection(context.GetContextHostObject());
     return true;

@@ -31,6 +31,8 @@ private:
     /// a part's properties are mostly its callout's, which a delete and its undo make anew.
     std::map<FormatPropertyType, PropertyState> before_;
     std::optional<TextSnapshot> textBefore_;
+    /// A text is not refitted during an edit, so the Redo of a change made in one must not refit it either.
+    bool keepsTextBox_ = false;
 };
 
 } // namespace vexal

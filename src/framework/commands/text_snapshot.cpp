@@ -24,13 +24,13 @@ ComPtr<ITextWrapper> PhrasesIn(IDrawObject2D& markup)
 
 std::optional<TextSnapshot> TextSnapshot::Of(IDrawObject2D& markup)
 {
-    const auto wrapper = PhrasesIn(markup);
     const auto text = Query<IText2D>(TextIn(markup));
-    if (!wrapper || !text)
+    if (!text)
         return std::nullopt;
 
     TextSnapshot snapshot;
-    snapshot.phrases_ = wrapper->GetParamString();
+    if (const auto wrapper = PhrasesIn(markup))
+        snapshot.phrases_ = wrapper->GetParamString();
     text->get_X(&snapshot.x_);
     text->get_Y(&snapshot.y_);
     text->get_Width(&snapshot.width_);
@@ -40,8 +40,8 @@ std::optional<TextSnapshot> TextSnapshot::Of(IDrawObject2D& markup)
 
 void TextSnapshot::RestorePhrases(IDrawObject2D& markup) const
 {
-    if (const auto wrapper = PhrasesIn(markup))
-        wrapper->SetFromParamString(phrases_);
+    if (const auto wrapper = phrases_ ? PhrasesIn(markup) : nullptr)
+        wrapper->SetFromParamString(*phrases_);
 }
 
 void TextSnapshot::RestoreBox(IDrawObject2D& markup) const

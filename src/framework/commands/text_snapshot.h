@@ -11,14 +11,17 @@ namespace vexal {
 class TextSnapshot
 {
 public:
-    /// None for a markup without a text, and during an edit, when format changes do not reach the phrases.
+    /// None for a markup without a text.
     static std::optional<TextSnapshot> Of(IDrawObject2D& markup);
+
+    /// Then it holds the box alone: the phrases are the edit's affair.
+    bool WasTakenInEdit() const { return !phrases_; }
 
     void RestorePhrases(IDrawObject2D& markup) const;
     void RestoreBox(IDrawObject2D& markup) const;
 
 private:
-    String phrases_;
+    std::optional<String> phrases_;
     double x_ = 0;
     double y_ = 0;
     double width_ = 0;
