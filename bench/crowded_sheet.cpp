@@ -28,8 +28,8 @@ constexpr double kPitch = 1.25;
 ParamList BoxParams(Point corner, MarkupId id)
 {
     const Point opposite = corner + kMarkupSize;
-    return {{Cmd_Param_ID, id},       {Cmd_Param_Page, kSheetName}, {Cmd_Param_OverlayLevel, kMarkupOverlay},
-            {Cmd_Param_X1, corner.x}, {Cmd_Param_Y1, corner.y},     {Cmd_Param_X2, opposite.x},
+    return {{Cmd_Param_ID, id},         {Cmd_Param_Page, kSheetName}, {Cmd_Param_OverlayLevel, kMarkupOverlay},
+            {Cmd_Param_X1, corner.x},   {Cmd_Param_Y1, corner.y},     {Cmd_Param_X2, opposite.x},
             {Cmd_Param_Y2, opposite.y}, {Cmd_Param_Rotation, 0.0}};
 }
 

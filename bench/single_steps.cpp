@@ -1,5 +1,6 @@
 // What a reviewer does to one markup, which must not take longer for all the others. Each turn goes to another part of
-// the sheet, so a large sheet gets no help from the processor's caches. A benchmark's argument is the number of markups.
+// the sheet, so a large sheet gets no help from the processor's caches. A benchmark's argument is the number of
+// markups.
 
 #include "crowded_sheet.h"
 

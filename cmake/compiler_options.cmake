@@ -9,6 +9,13 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Fused multiply-add would make saved coordinates depend on the processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -ffp-contract=off)
 
+if(CMAKE_BUILD_TYPE STREQUAL Release AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Nobody replaces our functions at load time, so they may be inlined though all code is position-independent.
+    add_compile_options(-fno-semantic-interposition)
+    # The optimiser of GCC 12 sees overlapping copies in a plain `"a" + string`.
+    add_compile_options(-Wno-restrict)
+endif()
+
 if(VEXAL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
