@@ -43,6 +43,21 @@ Box BoxOf(ICurve2D2& model)
             AngleOf(model)};
 }
 
+PivotedBox PivotedBox::Of(ICurve2D2& model)
+{
+    Box box = BoxOf(model);
+    Point pivot;
+    model.get_RotationAround(&box.rotation, &pivot.x, &pivot.y);
+    return {box, pivot};
+}
+
+void PivotedBox::Place(IDrawObjectModify2D& model) const
+{
+    const Point about = pivot.value_or(box.centre);
+    model.put_Center(box.centre.x, box.centre.y);
+    model.put_RotationAround(box.rotation, about.x, about.y);
+}
+
 Point NearestCorner(const Box& box, Point point)
 {
     constexpr double kAsNear = 1e-6;

@@ -27,6 +27,17 @@ struct Box
 /// The box of any model that has a size.
 Box BoxOf(ICurve2D2& model);
 
+/// A box with its model's rotation centre, which a caller may have put apart from the centre.
+struct PivotedBox
+{
+    Box box;
+    std::optional<Point> pivot{}; ///< none for the box's centre
+
+    static PivotedBox Of(ICurve2D2& model);
+    /// Gives a model the centre, the rotation and the rotation centre.
+    void Place(IDrawObjectModify2D& model) const;
+};
+
 /// The corner, before rotation, that lies nearest to `point`; of several as near, the first.
 Point NearestCorner(const Box& box, Point point);
 

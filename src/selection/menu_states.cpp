@@ -46,7 +46,7 @@ bool HaveDeleteRights(QzVexalSection* section, SelectedControls markups)
 {
     if (!section || (!section->DeniesMarkupRights() && !section->DeniesMarkupDelete()))
         return true;
-    return std::ranges::all_of(markups, [](const auto& markup) {
+    return !markups.empty() && std::ranges::all_of(markups, [](const auto& markup) {
         const auto control = Query<IDrawObjectControl2D2>(markup);
         return control && GetValue(*control, &IDrawObjectControl2D2::getHaveDeleteRights) != VARIANT_FALSE;
     });
@@ -80,12 +80,12 @@ void ShowEmptySelection(UiManager& ui)
 
 } // namespace
 
-void RefreshUiItemStates(Editor& editor, QzVexalSection* section, SelectedControls markups)
+void RefreshUiItemStates(Editor& editor, QzVexalSection* section, SelectedControls markups, bool isEmpty)
 {
     UiManager* ui = editor.GetUiManager();
     if (!ui)
         return;
-    if (markups.empty()) {
+    if (isEmpty) {
         ShowEmptySelection(*ui);
         return;
     }

@@ -9,8 +9,9 @@ namespace vexal {
 
 using SelectedControls = std::span<const ComPtr<IDrawObjectControl2D>>;
 
-/// Brings copy, cut, delete, paste, lock and the two leader items in line with the selected markups.
-void RefreshUiItemStates(Editor& editor, QzVexalSection* section, SelectedControls markups);
+/// Brings copy, cut, delete, paste, lock and the two leader items in line with the selected markups. A selection
+/// of only a part or a grip has none, and yet is not empty.
+void RefreshUiItemStates(Editor& editor, QzVexalSection* section, SelectedControls markups, bool isEmpty);
 
 /// Whether the one selected markup is a text, or a callout, whose text is being edited.
 bool IsTextBeingEdited(SelectedControls markups);

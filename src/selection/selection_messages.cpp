@@ -93,7 +93,7 @@ CSelectionSet2::Answer CSelectionSet2::OnMessage(const ObjectsSelectionChangedMe
 CSelectionSet2::Answer CSelectionSet2::OnMessage(const MarkupLockChangeMessage&)
 {
     if (IsActive())
-        RefreshUiItemStates(*editor_, section_, Markups());
+        RefreshUiItemStates(*editor_, section_, Markups(), IsEmpty());
     return nullptr;
 }
 

@@ -176,12 +176,14 @@ HRESULT CSelectionSet2::get_AllAtLevel(SELECTION_LEVEL level, IControlCollection
 {
     ComPtr<IControlCollection2>().AssignTo(controls);
     const auto entry = std::ranges::find(levels_, level, &SelectionLevelEntry::level);
-    return entry == levels_.end() ? E_FAIL : ReturnCollection(entry->controls, controls);
+    if (entry == levels_.end())
+        return E_FAIL;
+    return controls ? ReturnCollection(entry->controls, controls) : S_OK;
 }
 
 HRESULT CSelectionSet2::get_IsEmpty(VARIANT_BOOL* isEmpty)
 {
-    return Return(ToVariantBool(levels_.empty() || levels_.front().controls.empty()), isEmpty);
+    return Return(ToVariantBool(IsEmpty()), isEmpty);
 }
 
 HRESULT CSelectionSet2::IsControlSelected(IUnknown* object, VARIANT_BOOL* isSelected, IUnknown** existingControl)
@@ -219,7 +221,7 @@ HRESULT CSelectionSet2::UpdateDisplay(IVexalDisplayCanvasCOM* canvas, VARIANT_BO
             active->SetHasSelection(!shown.empty());
         if (!IsTextBeingEdited(Markups())) {
             if (forceRedraw == VARIANT_TRUE)
-                RefreshUiItemStates(*editor_, section_, Markups());
+                RefreshUiItemStates(*editor_, section_, Markups(), IsEmpty());
         } else if (UiManager* ui = editor_->GetUiManager()) {
             DisableLeaderItems(*ui);
         }

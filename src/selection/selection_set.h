@@ -58,6 +58,8 @@ private:
     SELECTION_LEVEL CurrentLevel() const { return levels_.empty() ? LEVEL_NONE : levels_.back().level; }
     Controls AllControls() const;
     Controls Markups() const;
+    /// Goes by the bottom level alone.
+    bool IsEmpty() const { return levels_.empty() || levels_.front().controls.empty(); }
     /// Answers the callout whose text edit this has ended, if any.
     ComPtr<IDrawObjectControl2D> ClearAll(bool notify, bool restoreColour);
     void DeselectNonMarkupControls();

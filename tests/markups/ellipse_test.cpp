@@ -38,6 +38,17 @@ TEST_F(Ellipses, StayInPlaceWhenTurned)
     ExpectToSurvive(1);
 }
 
+TEST_F(Ellipses, AModifyMayLeaveThemHiddenUntilItIsUndone)
+{
+    const auto drawn = Drawing();
+    for (const std::string form : {"4=1.0 5=1.0 6=2.0 7=2.0 9=false", "21=5.0 22=4.0 23=3.0 24=1.0 9=true 25=false"}) {
+        ExpectOneStep(R"(do ModifyEllipse2DCmd 1=1 2="A1" 8=0.0 )" + form);
+        EXPECT_TRUE(Drawing().empty()) << form;
+        Run("undo");
+        EXPECT_EQ(Drawing(), drawn) << form;
+    }
+}
+
 } // namespace
 
 } // namespace vexal

@@ -100,6 +100,8 @@ HiddenView::HiddenView(const CommandContext& context, IDrawObject2D& model, Then
     context_.Hide(toShow_.Get());
     if (const auto callout = then == Then::ShowItsCallout ? CalloutOf(model) : nullptr)
         toShow_ = ViewOf(*callout);
+    if (then == Then::LeaveItHidden)
+        toShow_ = nullptr;
 }
 
 HiddenView::~HiddenView()

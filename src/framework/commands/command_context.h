@@ -66,6 +66,7 @@ public:
         ShowIt,
         /// For a callout's part, draws the whole callout, so that a filled body does not come to cover its text.
         ShowItsCallout,
+        LeaveItHidden,
     };
 
     HiddenView(const CommandContext& context, IDrawObject2D& model, Then then = Then::ShowIt);

@@ -17,6 +17,7 @@ protected:
 
     /// For `ReadParams` to fill.
     State wanted_{};
+    HiddenView::Then afterChange_ = HiddenView::Then::ShowIt;
 
 private:
     bool Apply(const CommandContext& context) final
@@ -25,7 +26,7 @@ private:
         if (!model)
             return false;
         before_ = StateOf(*model);
-        const HiddenView hidden(context, *model);
+        const HiddenView hidden(context, *model, afterChange_);
         Assign(*model, wanted_);
         return true;
     }

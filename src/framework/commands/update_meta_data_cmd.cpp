@@ -43,6 +43,8 @@ bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
         return false;
     before_ = {{RecordField::ModificationStamp, String(record->Get(RecordField::ModificationStamp))}};
 
+    // The show is only queued, so the halo is drawn after the status is written.
+    RedrawForStatus(context);
     if (field_ == u"Modified")
         record->MarkModified();
     for (const auto& [name, field] : kPlainFields)
@@ -50,7 +52,6 @@ bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
             Change(*record, field, value_);
     if (field_ == u"Label" || (field_ == u"Name" && LabelFollowsName(*record)))
         UpdateRecordLabel(*record, context.FindMarkup(address_).Get());
-    RedrawForStatus(context);
     return true;
 }
 

@@ -40,9 +40,12 @@ HRESULT ObjectFormatPropertiesImp::WriteChangeParam(FormatPropertyType type, For
     if (!command)
         return E_POINTER;
     FormatProperty* own = Own(type);
-    const auto text =
-        ToChangeText({own ? ValueOf(*own) : FallbackValue(type), modifierType, Variant(modifier), VARIANT_FALSE});
-    return text ? command->put_Param(type, Variant(*text)) : E_FAIL;
+    const auto changed = CreateFormatProperty(type, own ? ValueOf(*own) : FallbackValue(type));
+    changed->SetModifierType(modifierType);
+    changed->SetModifierValue(modifier);
+    Bstr text;
+    RETURN_IF_FAILED(changed->ToText(text.Out()));
+    return command->put_Param(type, Variant(text.View()));
 }
 
 HRESULT ObjectFormatPropertiesImp::ReadChangeParams(IDataChangeCommand* command)

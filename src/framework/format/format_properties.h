@@ -74,6 +74,14 @@ public:
     virtual HRESULT SerializeProperties(QMXCore::QMXXMLSerializer& serializer) = 0;
     /// Drops every property, and the base.
     virtual HRESULT Clear() = 0;
+
+    /// Sets the base value of `property` from a tool's `value`; false for an unknown kind. Of a fill it takes the
+    /// channels that the last fill command took.
+    virtual bool ApplyUiValue(FormatProperty& property, FormatPropertyType type, std::intptr_t value) = 0;
+    /// Brings the tool of one kind in line with the set, and answers whether it is enabled.
+    virtual bool UpdateUiItem(FormatPropertyType type, UiItemTarget& target) = 0;
+    /// The same for `property`, or when that is null for the set's.
+    virtual bool UpdateUiItemFor(FormatPropertyType type, FormatProperty* property, UiItemTarget& target) = 0;
 };
 
 /// The set of a model, which is saved with it.

@@ -48,6 +48,9 @@ public:
     HRESULT CopyTo(FormatProperties* target) override;
     HRESULT SerializeProperties(QMXCore::QMXXMLSerializer& serializer) override;
     HRESULT Clear() override;
+    bool ApplyUiValue(FormatProperty& property, FormatPropertyType type, std::intptr_t value) override;
+    bool UpdateUiItem(FormatPropertyType type, UiItemTarget& target) override;
+    bool UpdateUiItemFor(FormatPropertyType type, FormatProperty* property, UiItemTarget& target) override;
     HRESULT AddChild(std::unique_ptr<FormatProperty>& property, bool replace) override;
     HRESULT Serialize(QMXCore::QMXXMLSerializer& serializer, unsigned flags) override;
     std::unique_ptr<ObjectFormatProperties> Clone() override;
@@ -77,6 +80,7 @@ private:
 
     std::vector<Entry> entries_; ///< in ascending order of kind
     FormatProperties* base_ = nullptr;
+    ULONG fillChannels_ = 0; ///< the bits of a colour that the last fill command took
 };
 
 } // namespace vexal

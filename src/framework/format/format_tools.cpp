@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFillRgbCommand = 41100;
 constexpr int kFillAlphaCommand = 41101;
+constexpr ULONG kAlpha = 0xFF;
 
 /// The commands that come with a value. Each item of a list is a command too, with its own id as the value.
 constexpr std::pair<int, FormatPropertyType> kValueCommands[] = {
@@ -51,21 +52,16 @@ void CheckItemOfValue(const PropertyKind& kind, double value, UiItemTarget& targ
     CheckItems(kind, found == kind.items.end() ? kind.fallbackItemId : found->commandId, target);
 }
 
-/// Only the fill tools can change a colour's alpha.
-ULONG MergedColour(FormatProperty& property, int commandId, ULONG chosen)
+/// The property's colour with the bits `taken` from `chosen`.
+ULONG MergedColour(FormatProperty& property, ULONG taken, ULONG chosen)
 {
-    constexpr ULONG kAlpha = 0xFF;
-    const bool isFill = GetValue(property, &FormatProperty::GetType) == FormatProperty_FillColor;
-    const ULONG taken = commandId == kFillAlphaCommand           ? kAlpha
-                        : isFill && commandId != kFillRgbCommand ? ~0U
-                                                                 : ~kAlpha;
     const Variant current = ValueOf(property);
     const ULONG kept = current.vt == VT_UI4 ? current.ulVal : current.vt == VT_I4 ? current.lVal : kAlpha;
     return (chosen & taken) | (kept & ~taken);
 }
 
 /// The new base value for a tool's `value`; empty when it gives none.
-Variant UiValue(FormatProperty& property, FormatPropertyType type, int commandId, std::intptr_t value)
+Variant UiValue(FormatProperty& property, FormatPropertyType type, ULONG fillChannels, std::intptr_t value)
 {
     const FormatListItem* item = FindItem(*KindOf(type), value);
     const auto chosenOr = [&](LONG fallback) { return item ? static_cast<LONG>(item->value) : fallback; };
@@ -76,8 +72,8 @@ Variant UiValue(FormatProperty& property, FormatPropertyType type, int commandId
     case FormatProperty_Fontsize: return chosenOr(12);
     case FormatProperty_TextAlignment: return static_cast<LONG>(value);
     case FormatProperty_TextColor:
-    case FormatProperty_LineColor:
-    case FormatProperty_FillColor: return MergedColour(property, commandId, static_cast<ULONG>(value));
+    case FormatProperty_LineColor: return MergedColour(property, ~kAlpha, static_cast<ULONG>(value));
+    case FormatProperty_FillColor: return MergedColour(property, fillChannels, static_cast<ULONG>(value));
     case FormatProperty_LineWeight: return item ? item->value : 0.0;
     case FormatProperty_LinePattern: return chosenOr(1);
     case FormatProperty_StartArrowStyle:
@@ -106,25 +102,6 @@ void ShowValue(FormatPropertyType type, const CommandToken& tool, const Variant&
     }
 }
 
-/// Answers whether the tool is enabled.
-bool UpdateUiItem(FormatProperties& format, FormatPropertyType type, UiItemTarget& target)
-{
-    const PropertyKind& kind = *KindOf(type);
-    FormatProperty* property = nullptr;
-    format.GetProperty(type, &property, false);
-    const bool enabled = property && GetValue(*property, &FormatProperty::GetEnabled) == VARIANT_TRUE;
-
-    target.EnableItem(kind.token, enabled);
-    if (kind.listToken)
-        target.EnableItem(*kind.listToken, enabled);
-    if (!property)
-        return false;
-    for (const FormatListItem& item : kind.items)
-        target.EnableItem(item.token, enabled);
-    ShowValue(type, property->GetName() ? *property->GetName() : kind.token, ValueOf(*property), target);
-    return enabled;
-}
-
 } // namespace
 
 FormatPropertyType PropertyOfUiCommand(int commandId)
@@ -147,24 +124,58 @@ HRESULT ObjectFormatPropertiesImp::OnUiCommand(int, LONG wparam, std::intptr_t l
     const bool isListItem = FindItem(*KindOf(type), commandId) != nullptr;
     if (isListItem && (type == FormatProperty_LineWeight || type == FormatProperty_Fontsize))
         CheckItems(*KindOf(type), commandId, target);
+    if (type == FormatProperty_FillColor)
+        fillChannels_ = commandId == kFillAlphaCommand ? kAlpha : commandId == kFillRgbCommand ? ~kAlpha : ~0U;
 
     FormatProperty* property = FindProperty(*this, type);
     if (!property)
         return S_OK;
     target.FocusSheet();
-    if (const Variant value = UiValue(*property, type, commandId, isListItem ? commandId : lparam);
-        value.vt != VT_EMPTY)
-        property->SetValue(value);
+    ApplyUiValue(*property, type, isListItem ? commandId : lparam);
     return UpdateUi(target);
+}
+
+bool ObjectFormatPropertiesImp::ApplyUiValue(FormatProperty& property, FormatPropertyType type, std::intptr_t value)
+{
+    if (!KindOf(type))
+        return false;
+    if (const Variant chosen = UiValue(property, type, fillChannels_, value); chosen.vt != VT_EMPTY)
+        property.SetValue(chosen);
+    return true;
 }
 
 HRESULT ObjectFormatPropertiesImp::UpdateUi(UiItemTarget& target)
 {
     bool anyEnabled = false;
     for (const FormatPropertyType type : kFormatPropertyTypes)
-        anyEnabled |= UpdateUiItem(*this, type, target);
+        anyEnabled |= UpdateUiItem(type, target);
     target.EnableItem(Notifications::Tokens::kFORMATTOOLS, anyEnabled);
     return S_OK;
+}
+
+bool ObjectFormatPropertiesImp::UpdateUiItem(FormatPropertyType type, UiItemTarget& target)
+{
+    return UpdateUiItemFor(type, nullptr, target);
+}
+
+bool ObjectFormatPropertiesImp::UpdateUiItemFor(FormatPropertyType type, FormatProperty* property, UiItemTarget& target)
+{
+    if (!KindOf(type))
+        return false;
+    const PropertyKind& kind = *KindOf(type);
+    if (!property)
+        GetProperty(type, &property, false);
+    const bool enabled = property && GetValue(*property, &FormatProperty::GetEnabled) == VARIANT_TRUE;
+
+    target.EnableItem(kind.token, enabled);
+    if (kind.listToken)
+        target.EnableItem(*kind.listToken, enabled);
+    if (!property)
+        return false;
+    for (const FormatListItem& item : kind.items)
+        target.EnableItem(item.token, enabled);
+    ShowValue(type, property->GetName() ? *property->GetName() : kind.token, ValueOf(*property), target);
+    return enabled;
 }
 
 } // namespace vexal

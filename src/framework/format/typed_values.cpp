@@ -1,6 +1,8 @@
 #include "framework/format/format_properties_imp.h"
 #include "platform/viewer/text_phrase.h"
 
+#include <algorithm>
+
 namespace vexal {
 namespace {
 
@@ -64,9 +66,12 @@ VARIANT_BOOL ObjectFormatPropertiesImp::Flag(FormatPropertyType type)
 
 ULONG ObjectFormatPropertiesImp::Rgba(FormatPropertyType type, ULONG fallback)
 {
-    const Variant value = Value(type);
-    const auto number = NumberIn(value);
-    return value.vt == VT_UI4 ? value.ulVal : number ? static_cast<ULONG>(SaturatedInteger(*number)) : fallback;
+    const auto number = NumberIn(Value(type));
+    if (!number)
+        return fallback;
+    // A colour may be held signed or unsigned.
+    return *number > 0 ? static_cast<ULONG>(std::min<double>(*number, UINT32_MAX))
+                       : static_cast<ULONG>(SaturatedInteger(*number));
 }
 
 HRESULT ObjectFormatPropertiesImp::GetFontface(BSTR* face)
@@ -106,15 +111,17 @@ HRESULT ObjectFormatPropertiesImp::GetArrowStyles(LONG* start, LONG* end)
     if (!start || !end)
         return E_POINTER;
     FormatProperty* startArrow = FindProperty(*this, FormatProperty_StartArrowStyle);
+    const bool isUnsigned = Value(FormatProperty_StartArrowStyle).vt == VT_UI4;
+    const auto ofItsType = [&](LONG style) { return isUnsigned ? Variant(static_cast<ULONG>(style)) : Variant(style); };
     *start = Integer(FormatProperty_StartArrowStyle);
     if (startArrow && !IsArrowStyle(*start)) {
-        startArrow->SetValue(Variant(0));
+        startArrow->SetValue(ofItsType(0));
         *start = 0;
     }
 
     if (!FindProperty(*this, FormatProperty_EndArrowStyle)) {
         const VARIANT_BOOL enabled = startArrow ? GetValue(*startArrow, &FormatProperty::GetEnabled) : VARIANT_FALSE;
-        (base_ ? base_ : this)->SetProperty(FormatProperty_EndArrowStyle, Variant(*start), enabled);
+        (base_ ? base_ : this)->SetProperty(FormatProperty_EndArrowStyle, ofItsType(*start), enabled);
     }
     *end = Integer(FormatProperty_EndArrowStyle);
     return S_OK;

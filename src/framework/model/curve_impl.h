@@ -92,7 +92,7 @@ public:
 
         WriteCloneFormat(*this->Self(), *create);
         WriteCloneAttributes(CloneAttributes(), *create);
-        return create.AssignTo(command);
+        return create.CopyTo(command);
     }
 
 protected:

@@ -39,7 +39,7 @@ public:
             view_->put_Parent(Self());
             view_->put_Editor(Variant::ByRef<Editor>(editor_));
         }
-        return view_.AssignTo(view);
+        return view ? view_.CopyTo(view) : S_OK;
     }
 
     HRESULT get_Control(IUnknown** control) override
@@ -48,7 +48,7 @@ public:
             RETURN_IF_FAILED(CreateInstance(ControlClass(), control_));
             control_->Init(Self(), Variant::ByRef<Editor>(editor_));
         }
-        return control_.AssignTo(control);
+        return control ? control_.CopyTo(control) : S_OK;
     }
 
     HRESULT Close() override

@@ -10,6 +10,13 @@
 
 namespace vexal {
 
+HRESULT CDrawObjectViewImpl::get_Parent(IUnknown** model)
+{
+    if (!model_)
+        return E_FAIL;
+    return model ? model_.CopyTo(model) : S_OK;
+}
+
 HRESULT CDrawObjectViewImpl::Stylize()
 {
     VexalOverlay* overlay = GetOverlay(level_);
@@ -44,7 +51,7 @@ HRESULT CDrawObjectViewImpl::DeStylize()
 /// The segment is taken from the overlay that it is on, which after a change of sheet is not the one shown.
 void CDrawObjectViewImpl::RemoveSegment()
 {
-    UnhighlightObject();
+    RemoveHighlight();
     highlightTarget_ = nullptr;
     if (VexalSegment* segment = std::exchange(segment_, nullptr))
         segment->Overlay().GetSegmentMaster().RemoveSegment(segment);
@@ -111,11 +118,16 @@ void CDrawObjectViewImpl::DrawHighlight(VexalOverlay& overlay, Colour colour)
 
 HRESULT CDrawObjectViewImpl::UnhighlightObject()
 {
-    VexalSegment* highlight = std::exchange(highlightSegment_, nullptr);
-    if (!highlight)
+    if (!highlightSegment_ || !GetOverlay(kTransientOverlay))
         return E_FAIL;
-    highlight->Overlay().DeleteSegment(highlight);
+    RemoveHighlight();
     return S_OK;
+}
+
+void CDrawObjectViewImpl::RemoveHighlight()
+{
+    if (VexalSegment* highlight = std::exchange(highlightSegment_, nullptr))
+        highlight->Overlay().DeleteSegment(highlight);
 }
 
 HRESULT CDrawObjectViewImpl::SetHighlightInfo(LONG highlight, int red, int green, int blue, int alpha)
@@ -124,10 +136,12 @@ HRESULT CDrawObjectViewImpl::SetHighlightInfo(LONG highlight, int red, int green
         return S_OK;
     selectionSwitch_ = highlight;
     selectionColour_ = {red, green, blue, alpha};
-    if (highlightTarget_) {
-        highlightTarget_->setHighlightColor(selectionColour_, highlight != 0);
-        segment_->Overlay().InvalidateSegment(segment_);
-    }
+    if (!highlightTarget_)
+        return S_OK;
+    if (!GetOverlay(level_))
+        return E_FAIL;
+    highlightTarget_->setHighlightColor(selectionColour_, highlight != 0);
+    segment_->Overlay().InvalidateSegment(segment_);
     return S_OK;
 }
 

@@ -15,7 +15,7 @@ class CDrawObjectViewImpl : public IDrawObjectView2D2
 public:
     using Interfaces = InterfaceList<IDrawObjectView2D2>;
 
-    HRESULT get_Parent(IUnknown** model) override { return model_ ? model_.AssignTo(model) : E_FAIL; }
+    HRESULT get_Parent(IUnknown** model) override;
     HRESULT put_Parent(IUnknown* model) override { return Store(model, model_); }
     HRESULT Stylize() override;
     HRESULT DeStylize() override;
@@ -73,6 +73,7 @@ protected:
 
 private:
     void RemoveSegment();
+    void RemoveHighlight();
     void SetSegmentCookie(IDrawObject2D& model);
     void UpdateSegmentIdentifier(IDrawObject2D& model);
 

@@ -21,10 +21,10 @@ HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
 ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& target)
 {
     auto command = MakeEllipseCmd(classes::CreateEllipse2DCmd, Variant(target.id), Variant(target.page), BoxOf(*this));
-    if (command) {
+    if (command)
         command->put_Param(Cmd_Param_OverlayLevel, Variant(target.level));
+    if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
-    }
     return command;
 }
 

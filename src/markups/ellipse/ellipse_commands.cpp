@@ -19,13 +19,18 @@ bool ReadBox(const Params& params, Box& box)
            && params.Require(Cmd_Param_Rotation, box.rotation);
 }
 
-void GiveBox(IUnknown& model, const Box& box)
+VARIANT_BOOL ReadVisible(const Params& params)
+{
+    const VARIANT_BOOL visible = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
+    return HasCornerParams(params) ? visible : params.Flag(EllipseCmd_Param_Visible).value_or(visible);
+}
+
+void GiveBox(IUnknown& model, const PivotedBox& state)
 {
     const auto ellipse = Query<IEllipse2DModify>(&model);
-    ellipse->put_Center(box.centre.x, box.centre.y);
-    ellipse->put_MajorRadius(box.width / 2);
-    ellipse->put_MinorRadius(box.height / 2);
-    ellipse->put_RotationAround(box.rotation, box.centre.x, box.centre.y);
+    ellipse->put_MajorRadius(state.box.width / 2);
+    ellipse->put_MinorRadius(state.box.height / 2);
+    state.Place(*ellipse);
 }
 
 } // namespace
@@ -35,17 +40,15 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
     if (!ReadAddress(params) || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !ReadBox(params, box_))
         return false;
     ReadRecordParams(params);
-    visible_ = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
-    if (!HasCornerParams(params)) {
-        visible_ = params.Flag(EllipseCmd_Param_Visible).value_or(visible_);
+    visible_ = ReadVisible(params);
+    if (!HasCornerParams(params))
         KeepParamsAsRead();
-    }
     return true;
 }
 
 bool CCreateEllipse2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 {
-    GiveBox(model, box_);
+    GiveBox(model, {box_});
     return Succeeded(Query<ICurve2D2>(&model)->put_Visible(visible_));
 }
 
@@ -61,12 +64,13 @@ void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3
 
 bool CModifyEllipse2DCmd::ReadParams(const Params& params)
 {
-    return ReadAddress(params) && ReadBox(params, wanted_);
+    afterChange_ = ReadVisible(params) == VARIANT_TRUE ? HiddenView::Then::ShowIt : HiddenView::Then::LeaveItHidden;
+    return ReadAddress(params) && ReadBox(params, wanted_.box);
 }
 
-void CModifyEllipse2DCmd::Assign(IEllipse2D& model, const Box& box) const
+void CModifyEllipse2DCmd::Assign(IEllipse2D& model, const PivotedBox& state) const
 {
-    GiveBox(model, box);
+    GiveBox(model, state);
 }
 
 ComPtr<IDataChangeCommand> MakeEllipseCmd(const ClassInfo& commandClass, const VARIANT& id, const VARIANT& page,

@@ -23,7 +23,7 @@ private:
     Box box_;
 };
 
-class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, Box>
+class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, PivotedBox>
 {
 public:
     static constexpr const ClassInfo& kClass = classes::ModifyEllipse2DCmd;
@@ -32,8 +32,8 @@ public:
 
 private:
     bool ReadParams(const Params& params) override;
-    Box StateOf(IEllipse2D& model) const override { return BoxOf(model); }
-    void Assign(IEllipse2D& model, const Box& box) const override;
+    PivotedBox StateOf(IEllipse2D& model) const override { return PivotedBox::Of(model); }
+    void Assign(IEllipse2D& model, const PivotedBox& state) const override;
 };
 
 /// The create or the modify command for the ellipse that fills `box`; null when it cannot be made.

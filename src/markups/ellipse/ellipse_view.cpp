@@ -15,7 +15,7 @@ HRESULT CEllipse2DView::Draw(VexalOverlay& overlay)
     FormatProperties& format = FormatOf(*model);
     const Box box = BoxOf(*model);
     ShowStatusHighlight();
-    overlay.SetMatrixInchRotateAround(box.rotation, box.centre);
+    overlay.SetMatrixInchRotateAround(box.rotation + 360, box.centre);
 
     if (const auto fill = VisibleFillOf(format)) {
         overlay.setFillColor(*fill);

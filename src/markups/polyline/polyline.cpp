@@ -10,6 +10,7 @@ constexpr ModelKind kKind{u"Polyline2D", classes::Polyline2D, classes::Polyline2
 
 constexpr std::pair<StringView, MarkupTypeCode> kTypeCodes[] = {
     {markup_type::kFreehand, MarkupTypeCode::Freehand},
+    {markup_type::kPolyline, MarkupTypeCode::Polyline},
     {markup_type::kLine, MarkupTypeCode::Line},
     {markup_type::kPolygonCloud, MarkupTypeCode::PolygonCloud},
     {markup_type::kFreehandHighlighter, MarkupTypeCode::FreehandHighlighter},
@@ -32,6 +33,18 @@ void UpgradeOldLine(FormatProperties& format)
 
 CPolyline2D::CPolyline2D() : CPolyline2DTemplate(kKind, PolylineKind_Polyline) {}
 
+HRESULT CPolyline2D::get_View(IUnknown** view)
+{
+    RETURN_IF_FAILED(CPolyline2DTemplate::get_View(nullptr));
+    return view_.AssignTo(view);
+}
+
+HRESULT CPolyline2D::get_Control(IUnknown** control)
+{
+    RETURN_IF_FAILED(CPolyline2DTemplate::get_Control(nullptr));
+    return control_.AssignTo(control);
+}
+
 const ClassInfo& CPolyline2D::ControlClass()
 {
     return IsCalloutLeader(*this) ? classes::LeaderControl : classes::Polyline2DControl;
@@ -42,8 +55,8 @@ MarkupTypeCode CPolyline2D::TypeCode()
     const String own = MarkupTypeOf(*this);
     for (const auto& [type, code] : kTypeCodes)
         if (type == own)
-            return code;
-    return MarkupTypeCode::Polyline;
+            typeCode_ = code;
+    return typeCode_;
 }
 
 HRESULT CPolyline2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled)

@@ -14,10 +14,15 @@ public:
 
     CPolyline2D();
 
+    /// Unlike those of the other kinds, these two release what their out pointer held.
+    HRESULT get_View(IUnknown** view) override;
+    HRESULT get_Control(IUnknown** control) override;
+
     HRESULT put_Polyline2DRole(Polyline2DRole role) override { return Store(role, role_); }
     HRESULT get_Polyline2DRole(Polyline2DRole* role) override { return Return(role_, role); }
     HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override;
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
+    HRESULT GetMarkupVersion(BSTR* version) override { return ReturnText(kMarkupVersion, version); }
 
 private:
     const ClassInfo& ControlClass() override;
@@ -31,6 +36,7 @@ private:
     std::optional<bool> IsEnabledByShape(FormatPropertyType type);
 
     Polyline2DRole role_ = Polyline2DRole_None;
+    MarkupTypeCode typeCode_ = MarkupTypeCode::Polyline; ///< of the last markup type that has one
 };
 
 } // namespace vexal

@@ -57,7 +57,7 @@ HRESULT CPolyline2DControl::HandleDragged(int id, double x, double y, IUnknown* 
 HRESULT CPolyline2DControl::CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page)
 {
     const auto model = Parent<IPolyline2D>();
-    if (!model)
+    if (!model || IsSketch(*model))
         return E_FAIL;
     auto points = PointsOf(*model);
     if (draggedGrip_ >= 0 && draggedGrip_ < std::ssize(points)) {

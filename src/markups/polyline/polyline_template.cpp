@@ -74,22 +74,32 @@ HRESULT CPolyline2DTemplate::ClearAllPoints()
     return S_OK;
 }
 
+HRESULT CPolyline2DTemplate::MakeCloneCmd(IUnknown** command, MarkupId id, int overlay, VARIANT_BOOL saveInstanceId)
+{
+    ComPtr<IUnknown> made;
+    RETURN_IF_FAILED(Labelled::MakeCloneCmd(command ? made.Out() : nullptr, id, overlay, saveInstanceId));
+    return made.AssignTo(command);
+}
+
 ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarget& target)
 {
     const bool isMarkup = IsPolylineType(markupType_) || polylineKind_ != PolylineKind_Polyline;
-    return MakeCommand(classes::CreatePolyline2DCmd,
-                       {{PolylineCmd_Param_ID, target.id},
-                        {PolylineCmd_Param_Page, target.page},
-                        {PolylineCmd_Param_OverlayLevel, target.level},
-                        {PolylineCmd_Param_Points, PointsParam(points_)},
-                        {PolylineCmd_Param_Kind, polylineKind_},
-                        {PolylineCmd_Param_Cloud, cloud_},
-                        {PolylineCmd_Param_Rotation, angle_},
-                        {PolylineCmd_Param_IsSketch, Variant::Bool(isSketch_)},
-                        {Cmd_Param_IsMarkup, Variant::Bool(isMarkup ? VARIANT_TRUE : isMarkup_)},
-                        {PolylineCmd_Param_DoAddLabel, Variant::Bool(doAddLabel_)},
-                        {Cmd_Param_Label, label_},
-                        {Cmd_Param_MarkupType, markupType_}});
+    auto command = MakeCommand(classes::CreatePolyline2DCmd,
+                               {{PolylineCmd_Param_ID, target.id},
+                                {PolylineCmd_Param_Page, target.page},
+                                {PolylineCmd_Param_OverlayLevel, target.level},
+                                {PolylineCmd_Param_Points, PointsParam(points_)},
+                                {PolylineCmd_Param_Kind, polylineKind_},
+                                {PolylineCmd_Param_Cloud, cloud_},
+                                {PolylineCmd_Param_Rotation, angle_},
+                                {PolylineCmd_Param_IsSketch, Variant::Bool(isSketch_)},
+                                {Cmd_Param_IsMarkup, Variant::Bool(isMarkup ? VARIANT_TRUE : isMarkup_)},
+                                {PolylineCmd_Param_DoAddLabel, Variant::Bool(doAddLabel_)}});
+    if (command && !label_.empty())
+        command->put_Param(Cmd_Param_Label, Variant(label_));
+    if (command && !markupType_.empty())
+        command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
+    return command;
 }
 
 bool CPolyline2DTemplate::TurnsOffCentre(std::span<const Point> points) const

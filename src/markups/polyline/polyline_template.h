@@ -17,6 +17,8 @@ public:
 
     HRESULT BoundingBox(IUnknown* bounds) override { return ReturnBounds(points_, bounds); }
     HRESULT GetSnapLocation(double x, double y, double* snapX, double* snapY) override;
+    /// Releases what `*command` held.
+    HRESULT MakeCloneCmd(IUnknown** command, MarkupId id, int overlay, VARIANT_BOOL saveInstanceId) override;
     HRESULT get_DoAddLabel(VARIANT_BOOL* addLabel) override { return Return(doAddLabel_, addLabel); }
     HRESULT put_DoAddLabel(VARIANT_BOOL addLabel) override { return Store(addLabel, doAddLabel_); }
 

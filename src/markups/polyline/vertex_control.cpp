@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kSketchGrip[] = {Grip_Rotation};
 
-bool IsSketch(IPolyline2D& model)
-{
-    return GetValue(model, &IPolyline2D::get_IsSketch) == VARIANT_TRUE;
-}
-
 Extent SketchBoxOf(IPolyline2D& model)
 {
     const Extent points = Extent::Of(PointsOf(model));
@@ -71,7 +66,9 @@ HRESULT VertexControlImpl::PlaceSketchGrip(IPolyline2D& model)
 
 HRESULT VertexControlImpl::ShowGrips(IPolyline2D& model)
 {
-    return IsSketch(model) ? DrawSketchBox(model) : grips_.ShowAll(overlay_.Get());
+    if (IsSketch(model))
+        return DrawSketchBox(model);
+    return grips_.Count() == 0 ? S_OK : grips_.ShowAll(overlay_.Get());
 }
 
 HRESULT VertexControlImpl::DrawSketchBox(IPolyline2D& model)
@@ -100,12 +97,24 @@ HRESULT VertexControlImpl::Stylize()
     return ShowGrips(*model);
 }
 
+HRESULT VertexControlImpl::DeStylize()
+{
+    grips_.HideAll(overlay_.Get());
+    const auto model = Parent<IPolyline2D>();
+    return !model || (IsSketch(*model) && !PointsOf(*model).empty()) ? E_FAIL : S_OK;
+}
+
 ComPtr<IUnknown> VertexControlImpl::TagOverlayItem()
 {
     const auto tag = Create<ISelectionID2>(kEditorSelectionIdProgId);
     if (tag)
         tag->put_DrawObject(parent_.Get());
     return tag;
+}
+
+bool VertexControlImpl::IsSketch(IPolyline2D& model)
+{
+    return GetValue(model, &IPolyline2D::get_IsSketch) == VARIANT_TRUE;
 }
 
 Point VertexControlImpl::InModelFrame(IPolyline2D& model, Point pointer)

@@ -14,6 +14,8 @@ public:
 
     HRESULT Init(IUnknown* parent, VARIANT editor) override;
     HRESULT Stylize() override;
+    /// E_FAIL for a sketch, whose box stays until the overlay is cleared.
+    HRESULT DeStylize() override;
 
 protected:
     using CGeomControlImpl::CGeomControlImpl;
@@ -24,6 +26,8 @@ protected:
 
     /// A pick of what the control draws answers the markup, not the control.
     ComPtr<IUnknown> TagOverlayItem() override;
+
+    static bool IsSketch(IPolyline2D& model);
 
     /// A page position in the frame of the model's points, which the view turns onto the page.
     static Point InModelFrame(IPolyline2D& model, Point pointer);

@@ -15,12 +15,11 @@ bool ReadBox(const Params& params, Box& box)
            && params.Require(RectangleCmd_Param_Rotation, box.rotation);
 }
 
-void GiveBox(IRectangle2DModify2& rectangle, const Box& box)
+void GiveBox(IRectangle2DModify2& rectangle, const PivotedBox& state)
 {
-    rectangle.put_Width(box.width);
-    rectangle.put_Height(box.height);
-    rectangle.put_RotationAround(box.rotation, box.centre.x, box.centre.y);
-    rectangle.put_Center(box.centre.x, box.centre.y);
+    rectangle.put_Width(state.box.width);
+    rectangle.put_Height(state.box.height);
+    state.Place(rectangle);
 }
 
 } // namespace
@@ -47,7 +46,7 @@ bool CCreateRectangleCmd::Build(const CommandContext&, IDrawObject2D3& model)
 {
     const auto curve = Query<ICurve2D2>(&model);
     const auto rectangle = Query<IRectangle2DModify2>(&model);
-    GiveBox(*rectangle, box_);
+    GiveBox(*rectangle, {box_});
     rectangle->put_Rounded(rounded_);
     curve->put_Cloud(cloud_);
     curve->put_Visible(visible_);
@@ -65,13 +64,13 @@ void CCreateRectangleCmd::OnPlaced(const CommandContext& context, IDrawObject2D3
 
 bool CModifyRectangleCmd::ReadParams(const Params& params)
 {
-    return ReadAddress(params) && ReadBox(params, wanted_);
+    return ReadAddress(params) && ReadBox(params, wanted_.box);
 }
 
-void CModifyRectangleCmd::Assign(IRectangle2D& model, const Box& box) const
+void CModifyRectangleCmd::Assign(IRectangle2D& model, const PivotedBox& state) const
 {
     if (const auto rectangle = Query<IRectangle2DModify2>(&model))
-        GiveBox(*rectangle, box);
+        GiveBox(*rectangle, state);
 }
 
 ComPtr<IDataChangeCommand> MakeModifyRectangleCmd(const VARIANT& id, const VARIANT& page, const Box& box)

@@ -27,7 +27,7 @@ private:
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
 };
 
-class CModifyRectangleCmd : public ModifyCommandImpl<IRectangle2D, Box>
+class CModifyRectangleCmd : public ModifyCommandImpl<IRectangle2D, PivotedBox>
 {
 public:
     static constexpr const ClassInfo& kClass = classes::ModifyRectangleCmd;
@@ -36,8 +36,8 @@ public:
 
 private:
     bool ReadParams(const Params& params) override;
-    Box StateOf(IRectangle2D& model) const override { return BoxOf(model); }
-    void Assign(IRectangle2D& model, const Box& box) const override;
+    PivotedBox StateOf(IRectangle2D& model) const override { return PivotedBox::Of(model); }
+    void Assign(IRectangle2D& model, const PivotedBox& state) const override;
 };
 
 /// The command that gives the rectangle `id` (VT_I4) on `page` (VT_BSTR) that box; null when it cannot be made.

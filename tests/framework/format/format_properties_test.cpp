@@ -41,6 +41,8 @@ TEST(FormatSet, AValueOfTheWrongSortGivesTheDefault)
     Put(*format, FormatProperty_Fontface, 1234);
     Put(*format, FormatProperty_Fontsize, u"NOVALUE");
     Put(*format, FormatProperty_LineWeight, 2);
+    Put(*format, FormatProperty_LineColor, 4278190335.0);
+    EXPECT_EQ(GetValue(*format, &FormatProperties::GetLineColor), 0xFF0000FF);
     EXPECT_EQ(GetText(*format, &FormatProperties::GetFontface), u"Arial");
     EXPECT_EQ(GetValue(*format, &FormatProperties::GetFontsize), 12);
     EXPECT_EQ(GetValue(*format, &FormatProperties::GetLineWeight), 2.0);
