@@ -1,5 +1,6 @@
 #include "callouts/callout.h"
 
+#include "callouts/fit/refit.h"
 #include "callouts/shape_kind.h"
 #include "framework/model/default_label.h"
 
@@ -23,7 +24,7 @@ void CShape2D::BecomeParentOf(ICurve2D2* part)
         child->put_Parent(Self());
 }
 
-/// The control keeps the controls of the parts, and reads them when it is initialised.
+/// Initialising the control again has the controls of new parts report to it.
 HRESULT CShape2D::OnPartsChanged()
 {
     if (control_)
@@ -139,6 +140,25 @@ void CShape2D::RestPartsOnFormat()
 {
     for (const auto& part : PartsOf(*this))
         FormatOf(*part).SetBase(&Format());
+}
+
+HRESULT CShape2D::FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled)
+{
+    RETURN_IF_FAILED(Return(VARIANT_FALSE, handled));
+    auto* changed = PointerIn<FormatProperty>(property);
+    if (!changed)
+        return E_FAIL;
+    if (text_)
+        text_->FormatPropertyChanged(property, handled);
+
+    // Transparency is offered only while there is a fill.
+    const FormatPropertyType type = GetValue(*changed, &FormatProperty::GetType);
+    if (type == FormatProperty_NoFill)
+        SetFormatPropertyEnabled(Format(), FormatProperty_NoTransparency,
+                                 ToVariantBool(ValueOf(*changed).boolVal == VARIANT_FALSE));
+    if (type == FormatProperty_FillColor && GetValue(*changed, &FormatProperty::GetEnabled) == VARIANT_TRUE)
+        SetFormatPropertyEnabled(Format(), FormatProperty_NoTransparency, VARIANT_TRUE);
+    return type == FormatProperty_Fontsize && *handled == VARIANT_TRUE ? RefitToFontSize(*this, editor_) : S_OK;
 }
 
 HRESULT CShape2D::FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled)

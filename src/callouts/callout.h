@@ -44,6 +44,7 @@ public:
     HRESULT MakeCloneCmd(IUnknown** command, MarkupId id, int overlay, VARIANT_BOOL saveInstanceID) override;
 
     HRESULT put_FormatProperties(VARIANT set) override;
+    HRESULT FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled) override;
     HRESULT FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled) override;
     HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override;
 

@@ -51,6 +51,16 @@ struct IShape2DModify3 : Extends<IShape2DModify2>
     virtual HRESULT RemoveLeader(ICurve2D2* leader) = 0;
 };
 
+/// The control of a callout's leader.
+struct ILeaderControl : Extends<IUnknown>
+{
+    static constexpr IID kIid = Guid(u"{7C31E5B8-92D4-4A07-B6F3-58E0A1C47D29}");
+
+    /// The callout's control; another name for `ControlFeedBack`.
+    virtual HRESULT get_ParentControl(IUnknown** control) = 0;
+    virtual HRESULT put_ParentControl(IUnknown* control) = 0;
+};
+
 /// Assembles a callout from parts that already stand on its page; any of them may be left out.
 /// It also takes `Cmd_Param_InstanceID`.
 enum CreateShapeCmd_Params : ParamId

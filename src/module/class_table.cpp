@@ -4,6 +4,8 @@
 
 #include "callouts/callout.h"
 #include "callouts/callout_view.h"
+#include "callouts/control/callout_control.h"
+#include "callouts/control/leader_control.h"
 #include "callouts/create_callout_cmd.h"
 #include "callouts/leader_commands.h"
 #include "callouts/tag/tag.h"
@@ -164,6 +166,8 @@ constexpr ClassEntry kClasses[] = {
     Entry<CRemoveLeaderCmd>(),
     Entry<ViewMarkupHelper>(),
     Entry<ViewMarkupHelperCmd>(),
+    Entry<CShape2DControl>(),
+    Entry<CLeaderControl>(),
 };
 // clang-format on
 

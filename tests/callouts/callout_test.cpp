@@ -183,6 +183,25 @@ TEST_F(Callout, ARemovedLeaderComesBackInItsPlaceAndStyle)
     EXPECT_EQ(Element(), element);
 }
 
+TEST_F(Callout, TheMenuAddsLeadersAndRemovesThePickedOrTheLast)
+{
+    Run(kLeader + kRectangle + kAssemble + "30=0s 25=12 26=11\nclick 4 5");
+    ExpectOneStep("menu add-leader");
+    EXPECT_EQ(Saved("AdditionalLeader", "Points"), "6. 5.25 6.25 5.25 7. 4.");
+    ExpectOneStep("menu add-leader");
+    const auto ids = LeaderIds();
+    ASSERT_EQ(ids.size(), 3U);
+
+    ExpectOneStep("menu remove-leader");
+    EXPECT_THAT(LeaderIds(), ElementsAre(11, ids[1]));
+    ExpectOneStep("click 7.625 4\nmenu remove-leader");
+    EXPECT_THAT(LeaderIds(), ElementsAre(ids[1]));
+
+    Run("undo");
+    ExpectOneStep("menu copy\nmenu paste");
+    EXPECT_EQ(Drawing().size(), 6U);
+}
+
 TEST_F(Callout, LeaderCommandsTouchNothingElse)
 {
     Run(kLeader + kCircle + kPolycloud + kAssemble + "30=7s 25=12 26=11 24=13");

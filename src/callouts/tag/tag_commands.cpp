@@ -22,14 +22,14 @@ bool ReadFigure(const Params& params, TagFigure& figure)
     return true;
 }
 
+} // namespace
+
 void GiveFigure(ITagModify& tag, const TagFigure& figure)
 {
     tag.put_Width(figure.width);
     tag.put_Type(figure.type);
     tag.put_Center(figure.centre.x, figure.centre.y);
 }
-
-} // namespace
 
 bool CCreateTagCmd::ReadParams(const Params& params)
 {

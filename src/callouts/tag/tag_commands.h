@@ -35,6 +35,9 @@ private:
     void Assign(ITag& model, const TagFigure& figure) const override;
 };
 
+/// Sets size, centre and type.
+void GiveFigure(ITagModify& tag, const TagFigure& figure);
+
 /// The command that gives the tag `id` (VT_I4) on `page` (VT_BSTR) that figure; null when it cannot be made.
 ComPtr<IDataChangeCommand> MakeModifyTagCmd(const VARIANT& id, const VARIANT& page, const TagFigure& figure);
 

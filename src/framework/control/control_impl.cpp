@@ -256,12 +256,7 @@ HRESULT CDrawObjectControlImpl::MakeDragClone()
 void CDrawObjectControlImpl::HideDraggedModel()
 {
     const auto model = GetDrawObject();
-    hiddenView_ = model ? ViewOf(*model) : nullptr;
-    if (!hiddenView_)
-        return;
-    const int drawingPosition = GetValue(*hiddenView_, &IDrawObjectView2D::get_SegmentIndex);
-    hiddenView_->DeStylize();
-    hiddenView_->put_SegmentIndex(drawingPosition);
+    hiddenView_ = model ? HideInPlace(*model) : nullptr;
 }
 
 /// A view that was closed meanwhile, because its markup went, draws nothing.

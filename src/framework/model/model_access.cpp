@@ -15,6 +15,17 @@ ComPtr<IDrawObjectView2D> ViewOf(IDrawObject2D& model)
     return GetObject<IDrawObjectView2D>(model, &IDrawObject2D::get_View);
 }
 
+ComPtr<IDrawObjectView2D> HideInPlace(IDrawObject2D& model)
+{
+    auto view = ViewOf(model);
+    if (view) {
+        const int drawingPosition = GetValue(*view, &IDrawObjectView2D::get_SegmentIndex);
+        view->DeStylize();
+        view->put_SegmentIndex(drawingPosition);
+    }
+    return view;
+}
+
 ComPtr<IDrawObjectControl2D> ControlOf(IDrawObject2D& model)
 {
     return GetObject<IDrawObjectControl2D>(model, &IDrawObject2D::get_Control);

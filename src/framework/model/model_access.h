@@ -16,6 +16,8 @@ namespace vexal {
 /// 0 for an object that has none.
 MarkupId IdOf(IUnknown* model);
 ComPtr<IDrawObjectView2D> ViewOf(IDrawObject2D& model);
+/// Takes the model's drawing off the page and answers its view, which draws next at the same place in the order.
+ComPtr<IDrawObjectView2D> HideInPlace(IDrawObject2D& model);
 ComPtr<IDrawObjectControl2D> ControlOf(IDrawObject2D& model);
 ObjectFormatProperties& FormatOf(IDrawObject2D& model);
 bool IsMarkup(IDrawObject2D& model);

@@ -15,14 +15,14 @@ bool ReadBox(const Params& params, Box& box)
            && params.Require(RectangleCmd_Param_Rotation, box.rotation);
 }
 
+} // namespace
+
 void GiveBox(IRectangle2DModify2& rectangle, const PivotedBox& state)
 {
     rectangle.put_Width(state.box.width);
     rectangle.put_Height(state.box.height);
     state.Place(rectangle);
 }
-
-} // namespace
 
 bool CCreateRectangleCmd::ReadParams(const Params& params)
 {

@@ -40,6 +40,9 @@ private:
     void Assign(IRectangle2D& model, const PivotedBox& state) const override;
 };
 
+/// Sets size, centre and rotation.
+void GiveBox(IRectangle2DModify2& rectangle, const PivotedBox& state);
+
 /// The command that gives the rectangle `id` (VT_I4) on `page` (VT_BSTR) that box; null when it cannot be made.
 ComPtr<IDataChangeCommand> MakeModifyRectangleCmd(const VARIANT& id, const VARIANT& page, const Box& box);
 
