@@ -7,6 +7,7 @@
 #include "framework/view/pen.h"
 #include "markups/polyline/polyline_view.h"
 #include "measure/readout_font.h"
+#include "measure/record_name.h"
 #include "platform/renderer/scene.h"
 
 namespace vexal {
@@ -17,11 +18,45 @@ SheetSettings* CDimension2DView::Settings() const
     return sheet ? sheet->GetSheetSettings() : nullptr;
 }
 
-bool CDimension2DView::TakeNeedToRename(const String& readout)
+ComPtr<IMarkupRecord> CDimension2DView::Record() const
+{
+    return page_.empty() ? nullptr : FindRecord(editor_, page_, IdOf(Model<IDrawObject2D>().Get()));
+}
+
+HRESULT CDimension2DView::DeStylize()
+{
+    RETURN_IF_FAILED(CDrawObjectViewImpl::DeStylize());
+    return NoteNameBeforeDraw();
+}
+
+HRESULT CDimension2DView::put_UpdateLabel(VARIANT_BOOL update)
+{
+    updateLabel_ = update;
+    return update == VARIANT_TRUE ? NoteNameBeforeDraw() : S_OK;
+}
+
+HRESULT CDimension2DView::NoteNameBeforeDraw()
+{
+    const auto record = nameBeforeDraw_ ? nullptr : Record();
+    return record ? Guarded([&] { return Store(String(record->Get(RecordField::Name)), nameBeforeDraw_); }) : S_OK;
+}
+
+bool CDimension2DView::TakeNeedToRename(const String& readout, int prefix)
 {
     const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
     const auto previous = std::exchange(previousReadout_, readout);
-    return requested || (previous && *previous != readout);
+    const auto nameBefore = std::exchange(nameBeforeDraw_, std::nullopt);
+    if (!requested && (!previous || *previous == readout))
+        return false;
+
+    const auto record = nameBefore ? Record() : nullptr;
+    return !record || record->Get(RecordField::Name) == *nameBefore || IsNamedAfterAReadout(*record, prefix);
+}
+
+void CDimension2DView::NoteNoReadout()
+{
+    previousReadout_.emplace();
+    nameBeforeDraw_.reset();
 }
 
 HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
@@ -147,7 +182,7 @@ void PointListDimensionView::DrawTurnedReadout(const Drawing& drawing, const Str
 void PointListDimensionView::HandOver(const Drawing& drawing, const Readout& readout)
 {
     GetPendingLabelInfo().readout = readout.text;
-    if (TakeNeedToRename(readout.text))
+    if (TakeNeedToRename(readout.text, kMeasurementNameString))
         drawing.model.ModifyLabel();
 
     if (const auto dimension = Model<IDimension2D2>(); dimension && level_ == kMarkupOverlay)

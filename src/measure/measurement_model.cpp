@@ -1,15 +1,10 @@
 #include "measure/measurement_model.h"
 
 #include "framework/control/pending_label.h"
+#include "framework/model/old_record.h"
 #include "measure/record_name.h"
 
 namespace vexal {
-namespace {
-
-/// Of the files whose records had no type yet.
-constexpr StringView kUntypedRecordVersion = u"2.1";
-
-} // namespace
 
 HRESULT MeasurementModel::PutReadout(BSTR readout)
 {
@@ -48,7 +43,7 @@ HRESULT MeasurementModel::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     markupType_ = measurement_.markupType;
     RETURN_IF_FAILED(CPolyline2DTemplate::InitAfterLoad(pageDescriptor, editor));
     if (const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_))
-        CompleteRecord(*record);
+        CompleteOldRecord(*record, measurement_.markupType);
     return S_OK;
 }
 
@@ -59,16 +54,6 @@ void MeasurementModel::UpgradeFormat()
     for (const FormatPropertyType type : measurement_.disabledOnUpgrade)
         SetFormatPropertyEnabled(Format(), type, VARIANT_FALSE);
     loadedVersion_ = kMarkupVersion;
-}
-
-void MeasurementModel::CompleteRecord(IMarkupRecord& record) const
-{
-    if (record.Get(RecordField::Type).empty()) {
-        record.Set(RecordField::Type, measurement_.markupType);
-        record.Set(RecordField::Version, kUntypedRecordVersion);
-    }
-    if (record.Get(RecordField::Name).empty())
-        record.Set(RecordField::Name, record.Get(RecordField::Label));
 }
 
 } // namespace vexal

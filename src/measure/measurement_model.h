@@ -53,7 +53,6 @@ private:
     void WriteAttributes(QMXCore::XmlElement& element) final;
 
     void UpgradeFormat();
-    void CompleteRecord(IMarkupRecord& record) const;
 
     const MeasurementKind& measurement_;
     Bstr fontName_;

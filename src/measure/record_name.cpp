@@ -13,4 +13,9 @@ void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
         record.Set(RecordField::Label, name);
 }
 
+bool IsNamedAfterAReadout(IMarkupRecord& record, int prefix)
+{
+    return record.Get(RecordField::Name).starts_with(LoadResourceString(prefix));
+}
+
 } // namespace vexal

@@ -8,4 +8,7 @@ namespace vexal {
 /// reviewer has given it a label of its own.
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout);
 
+/// Whether its name is one that `NameAfterReadout` gives, rather than the reviewer's.
+bool IsNamedAfterAReadout(IMarkupRecord& record, int prefix);
+
 } // namespace vexal

@@ -182,6 +182,26 @@ TEST_F(Measurement, CompletesAnOldRecordAndLeavesAChosenLabelAlone)
     EXPECT_EQ(First("label"), "Hall");
 }
 
+TEST_F(Measurement, AnUndoBringsBackAChosenNameButNoOutdatedNumber)
+{
+    Create(PolylineKind_Length, "1 1 5 1");
+    Run("angle 2 10 10 12 12 30 75\nmenu select-all\nmenu delete\nset scale 1 2\nundo");
+    EXPECT_EQ(First("name"), "Measurement: ~ 8.0 in");
+
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Hall")");
+    Run(R"(do UpdateMetaDataCmd 1=2 2="A1" 100="Name" 101="Corner")");
+    ExpectToSurvive(1);
+    ExpectToSurvive(2);
+
+    Run("click 2 1.4");
+    ExpectOneStep("drag 5 1 7 1");
+    EXPECT_EQ(First("label"), "Measurement: ~ 12.0 in");
+    Run("undo");
+    EXPECT_EQ(First("label"), "Hall");
+    Run("set scale 1 1");
+    EXPECT_EQ(First("name"), "Measurement: ~ 4.0 in");
+}
+
 TEST_F(Measurement, FromAnOldFileOffersTheFormatPropertiesOfItsKind)
 {
     const std::pair<PolylineKind, std::vector<bool>> kinds[] = {{PolylineKind_Length, {false, true, true}},

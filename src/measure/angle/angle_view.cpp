@@ -1,6 +1,5 @@
 #include "measure/angle/angle_view.h"
 
-#include "framework/editor_access.h"
 #include "framework/model/model_access.h"
 #include "framework/view/pen.h"
 #include "measure/angle/angle_geometry.h"
@@ -74,7 +73,8 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
     if (HasBorder(format))
         overlay.AddInchRectangle(box.min, box.max, 0);
     DrawReadout(overlay, format, readout, box);
-    NameRecord(*model, readout);
+    if (const auto record = TakeNeedToRename(readout, kAngleNameString) ? Record() : nullptr)
+        NameAfterReadout(*record, kAngleNameString, readout);
     return S_OK;
 }
 
@@ -99,14 +99,6 @@ void CAngle2DView::DrawLegs(VexalOverlay& overlay, FormatProperties& format, con
     for (const double direction : {angle.startAngle, angle.endAngle})
         if (const Point end = angle.vertex + kLegReach * Arm(angle, direction); IsFinite(end))
             overlay.AddInchPolyline(std::array{angle.vertex, end});
-}
-
-void CAngle2DView::NameRecord(IDrawObject2D& model, const String& readout)
-{
-    if (TakeNeedToRename(readout) && !page_.empty()) {
-        if (const auto record = FindRecord(editor_, page_, IdOf(&model)))
-            NameAfterReadout(*record, kAngleNameString, readout);
-    }
 }
 
 } // namespace vexal

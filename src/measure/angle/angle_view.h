@@ -16,7 +16,6 @@ private:
 
     String ReadAngle(const AngleData& angle, SheetSettings& settings, const VexalOverlay& overlay);
     void DrawLegs(VexalOverlay& overlay, FormatProperties& format, const AngleData& angle);
-    void NameRecord(IDrawObject2D& model, const String& readout);
 
     double tolerance_ = 0; ///< of the last draw
 };
