@@ -20,6 +20,7 @@ VexalSegment* VexalOverlay::CreateSegmentAt(int& index)
     const DrawingOrder order{index, top_.serial};
     open_ = &segments_.try_emplace(segments_.end(), order, *this, order)->second;
     ChangedPen() = {};
+    font_ = defaultFont_;
     return open_;
 }
 

@@ -85,7 +85,8 @@ public:
     void AddInchFilledEllipse(Point centre, double majorRadius, double minorRadius, double start, double end,
                               double rotation);
 
-    /// The font of the text that follows. Unlike the pen it outlasts the segment.
+    /// The font of the text that follows. Every segment starts with the default one, so that no markup
+    /// looks different for what was drawn before it.
     void SetFont(const Font& font);
     void SetFontName(StringView face);
     void SetFontPointHeight(double points);
@@ -130,7 +131,8 @@ private:
     VexalSegment* open_ = nullptr;
     Pen pen_;
     bool penChanged_ = true;
-    std::shared_ptr<const Font> font_ = std::make_shared<Font>();
+    const std::shared_ptr<const Font> defaultFont_ = std::make_shared<Font>();
+    std::shared_ptr<const Font> font_ = defaultFont_;
 };
 
 } // namespace vexal

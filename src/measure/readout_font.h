@@ -5,7 +5,7 @@
 
 namespace vexal {
 
-/// The face of the readouts of areas and angles. The others are written in whichever the overlay has.
+/// The face of the readouts of areas and angles. The others are written in the overlay's default.
 inline constexpr StringView kReadoutFace = u"MS Shell Dlg";
 
 /// Gives the overlay the text colour, size and weight of a format set.
