@@ -23,6 +23,10 @@ struct IEllipse2DModify : Extends<IDrawObjectModify2D2>
     virtual HRESULT put_MinorRadius(double radius) = 0;
 };
 
+/// The commands accept listeners for these, but have no events to tell them of.
+inline constexpr IID kCreateEllipse2DCmdEvents = Guid(u"{A5BC62EA-3B91-4600-A6CA-06369B6DEEE5}");
+inline constexpr IID kModifyEllipse2DCmdEvents = Guid(u"{39CC01A8-FC31-4D2E-98A2-FE7AE32CF09A}");
+
 /// Of the create and the modify command, beside `Cmd_Params`. The first four and `Cmd_Param_Rotation` give the
 /// ellipse unless the corners of its box do.
 enum EllipseCmd_Params : ParamId

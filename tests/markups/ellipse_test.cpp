@@ -1,3 +1,8 @@
+#include "interfaces/classes.h"
+#include "interfaces/ellipse.h"
+#include "platform/com/activation.h"
+#include "platform/com/com_object.h"
+#include "platform/com/connection_points.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -27,6 +32,26 @@ TEST_F(Ellipses, AreResizedByTheGripsOfTheirBox)
     Run("click 3 4");
     ExpectOneStep("drag 7 5 9 7");
     EXPECT_TRUE(Near(Drawing().at(0)["args"], {6, 5, 3, 2, 0, 0, 0}));
+}
+
+struct IListener : Extends<IUnknown>
+{
+    static constexpr IID kIid = kCreateEllipse2DCmdEvents;
+    using Interfaces = InterfaceList<IListener>;
+};
+
+TEST_F(Ellipses, TheirCommandsTakeListenersOfTheRightKind)
+{
+    const auto command = Create<IConnectionPointContainer>(classes::CreateEllipse2DCmd);
+    ComPtr<IConnectionPoint> point;
+    EXPECT_EQ(command->FindConnectionPoint(kModifyEllipse2DCmdEvents, point.Out()), CONNECT_E_NOCONNECTION);
+    ASSERT_EQ(command->FindConnectionPoint(kCreateEllipse2DCmdEvents, point.Out()), S_OK);
+
+    ULONG cookie = 0;
+    EXPECT_EQ(point->Advise(command.Get(), &cookie), CONNECT_E_CANNOTCONNECT);
+    EXPECT_EQ(point->Advise(MakeObject<IListener>().Get(), &cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), S_OK);
+    EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
 }
 
 TEST_F(Ellipses, StayInPlaceWhenTurned)

@@ -4,15 +4,18 @@
 #include "framework/commands/create_command_impl.h"
 #include "framework/commands/modify_command_impl.h"
 #include "interfaces/ellipse.h"
+#include "platform/com/connection_points.h"
 
 namespace vexal {
 
-class CCreateEllipse2DCmd : public CreateCommandImpl
+class CCreateEllipse2DCmd : public CreateCommandImpl, public ConnectionPointContainerImpl
 {
 public:
+    using Interfaces = InterfaceList<IDataChangeCommand, IConnectionPointContainer>;
     static constexpr const ClassInfo& kClass = classes::CreateEllipse2DCmd;
 
-    CCreateEllipse2DCmd() : CreateCommandImpl(Cmd_Param_Page) {}
+    CCreateEllipse2DCmd() : CreateCommandImpl(Cmd_Param_Page), ConnectionPointContainerImpl(kCreateEllipse2DCmdEvents)
+    {}
 
 private:
     bool ReadParams(const Params& params) override;
@@ -23,12 +26,16 @@ private:
     Box box_;
 };
 
-class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, PivotedBox>
+class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, PivotedBox>, public ConnectionPointContainerImpl
 {
 public:
+    using Interfaces = InterfaceList<IDataChangeCommand, IConnectionPointContainer>;
     static constexpr const ClassInfo& kClass = classes::ModifyEllipse2DCmd;
 
-    CModifyEllipse2DCmd() : ModifyCommandImpl(Cmd_Param_Page, HiddenView::Then::ShowIt) {}
+    CModifyEllipse2DCmd()
+        : ModifyCommandImpl(Cmd_Param_Page, HiddenView::Then::ShowIt),
+          ConnectionPointContainerImpl(kModifyEllipse2DCmdEvents)
+    {}
 
 private:
     bool ReadParams(const Params& params) override;
