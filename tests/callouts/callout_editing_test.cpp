@@ -141,6 +141,17 @@ TEST_P(EveryKind, HoldsTogetherThroughEveryEdit)
 
 INSTANTIATE_TEST_SUITE_P(Callouts, EveryKind, testing::Range(0, 9));
 
+TEST_F(CalloutEditing, ItsTextNamesItsRecordAndMayBeEmptied)
+{
+    Create(0);
+    const std::string open = "dblclick" + At(OnText()) + "\nmenu select-all\n";
+    ExpectOneStep(open + "type \"Gate\"\nclick -9 -9");
+    EXPECT_EQ(Markups().at(0)["name"], "Gate");
+
+    ExpectOneStep(open + "key delete\nclick -9 -9");
+    EXPECT_EQ(Saved("TextPhrase", "String"), "");
+}
+
 TEST_F(CalloutEditing, FollowsANewTextBoxAndKeepsItsKneesInLine)
 {
     Create(0, "6 5.25 7 5.25 9 3");
