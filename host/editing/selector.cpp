@@ -84,8 +84,10 @@ void Selector::Click(Point at)
     if (!IsShiftDown())
         Clear();
     Add(markup);
-    if (wasTheSelection && !IsShiftDown())
+    if (wasTheSelection && !IsShiftDown()) {
+        Refresh(); // shows the whole callout as selected, or the part alone would rise above the others
         Add(GetObject<IDrawObject2D>(*hit, &ISelectionID2::get_SubDrawObject));
+    }
     Refresh();
 }
 

@@ -116,8 +116,8 @@ String ViewMarkupHelper::NextViewLabel(IPage& page, StringView sheet) const
     const auto markups = service ? service->GetMarkupCollection() : nullptr;
     if (!markups || CurrentSheet(editor_)->GetPageDescriptor() != sheet)
         return prefix;
-    return NextLabel(page, *markups, prefix, [](IUnknown& markup, MarkupId, IMarkupRecord&) {
-        return static_cast<bool>(Query<IShape2D>(&markup));
+    return NextLabel(page, *markups, prefix, [&](IUnknown& markup, MarkupId, IMarkupRecord& record) {
+        return Query<IShape2D>(&markup) && NumberAfter(prefix, record.Get(RecordField::Label)) < INT32_MAX;
     });
 }
 

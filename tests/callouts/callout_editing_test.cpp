@@ -214,11 +214,25 @@ TEST_F(CalloutEditing, LeadersOfTooFewPointsDoNoHarm)
         Create(0);
         AddLeader(points);
         Run("click 4.3 4.5\ndrag 7 5.25 8 6");
+        Run("drag 0 0 1 1");
         EXPECT_EQ(Points(15).size(), points == std::string("4 5") ? 1 : 2);
         Run("drag 6 5.5 7 6\nformat 10166");
         EXPECT_THAT(Drawing(1), IsEmpty());
         Run("undo all");
     }
+}
+
+TEST_F(CalloutEditing, TheTextStaysAboveAFilledBodyAndTheTipOnATargetThatIsNotDrawn)
+{
+    Run(kBodies[0] + R"(
+        do CreateRectangleCmd 1=13 3=0 2="A1" 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0 50013="11|True|1|11|True|True|"
+        do CreatePolyline2DCmd 21=11 22=0 23="A1" 35=1 24=[6 5.25 7 5.25 9 3]
+        do CreateTextCmd 1=14 3=0 2="A1" 21=4.6 22=4.8 23=0.8 25=0.4 27=text("Door") 50013="11|True|1|11|True|True|"
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=13 25=12 26=11 27=14 NoBorder=true NoFill=false FillColor=0xffff00ff)");
+    SelectPart({4.2, 4.6});
+    Run("drag 20 20 20 21\nclick -9 -9");
+    EXPECT_TRUE(Near(Numbers(11), {6, 6.25, 7, 6.25, 9, 3}));
+    EXPECT_EQ(Drawing().at(0)["op"], "AddInchFilledRectangle");
 }
 
 TEST_F(CalloutEditing, AnySubsetOfPartsCanBeDragged)

@@ -36,15 +36,15 @@ std::vector<Point> WithKneeAt(ICurve2D2& leader, double x)
     return points;
 }
 
-/// Only the main leader looks for a new tip on the target.
-std::optional<LeaderPath> Refitted(ICurve2D2& leader, bool isMain, bool hasTarget, const LeaderFitter& fitter)
+/// Only the main leader looks for a new tip on the target, and only on one that is drawn.
+std::optional<LeaderPath> Refitted(ICurve2D2& leader, bool isMain, const LeaderFitter& fitter)
 {
     const auto points = LeaderPointsOf(leader);
     if (points.size() < (isMain ? 3 : 2))
         return std::nullopt;
-    const auto path = !isMain     ? fitter.FromSideOf(points.back())
-                      : hasTarget ? fitter.ToTarget()
-                                  : fitter.ToPoint(points[2]);
+    const auto path = !isMain                             ? fitter.FromSideOf(points.back())
+                      : fitter.NearestOnTarget(points[2]) ? fitter.ToTarget()
+                                                          : fitter.ToPoint(points[2]);
     return path ? std::optional(path->KeepingKnee(points.front(), points[points.size() - 2])) : std::nullopt;
 }
 
@@ -173,7 +173,7 @@ HRESULT CShape2DControl::FollowBody(ICurve2D2* body, ICurve2D2* target, bool wit
     for (auto& [part, cloneId, shape] : *followers_) {
         if (body && Is(Role::Text, part.Get()))
             shape = TextInside(ShapeOf(*body), BoxOf(*part));
-        else if (const auto path = Refitted(*part, Is(Role::Leader, part.Get()), target != nullptr, fitter))
+        else if (const auto path = Refitted(*part, Is(Role::Leader, part.Get()), fitter))
             shape = path->Points();
     }
     return ShowFollowers();

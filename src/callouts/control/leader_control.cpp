@@ -69,7 +69,7 @@ HRESULT CLeaderControl::Stylize()
         return S_OK;
     }
     PositionHandles();
-    return grips_.Show(overlay_.Get(), kShownGrips);
+    return ModelPath() ? grips_.Show(overlay_.Get(), kShownGrips) : S_OK;
 }
 
 HRESULT CLeaderControl::HandleDragged(int id, double x, double y, IUnknown* component, MarkupId cloneId)
@@ -102,7 +102,7 @@ HRESULT CLeaderControl::HandleEndDrag(int id, double x, double y, IDataChangeCom
 
 HRESULT CLeaderControl::CreateModifyCmd(IDataChangeCommand** command, VARIANT id, VARIANT page)
 {
-    auto modify = MakeModifyPolylineCmd(id, page, dragged_.Points());
+    auto modify = ModelPath() ? MakeModifyPolylineCmd(id, page, dragged_.Points()) : nullptr;
     // The drag's clone has no page, and is no part of the callout.
     if (const StringView pageName = page.vt == VT_BSTR ? TextOf(page.bstrVal) : u""; modify && !pageName.empty()) {
         const auto callout = Callout();

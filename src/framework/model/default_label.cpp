@@ -24,13 +24,6 @@ constexpr std::pair<StringView, int> kPrefixes[] = {
     {markup_type::kPolygonCloud, 8393},
 };
 
-/// The character after the prefix is skipped unseen, so "Valves 9" counts towards "Valve".
-LONG NumberAfter(StringView prefix, StringView label)
-{
-    return label.size() > prefix.size() && label.starts_with(prefix) ? ParseIntText(label.substr(prefix.size() + 1))
-                                                                     : 0;
-}
-
 } // namespace
 
 std::optional<int> DrawnMarkupLabelPrefix(StringView markupType)
@@ -39,6 +32,13 @@ std::optional<int> DrawnMarkupLabelPrefix(StringView markupType)
         if (type == markupType)
             return id;
     return std::nullopt;
+}
+
+/// The character after the prefix is skipped unseen, so "Valves 9" counts towards "Valve".
+LONG NumberAfter(StringView prefix, StringView label)
+{
+    return label.size() > prefix.size() && label.starts_with(prefix) ? ParseIntText(label.substr(prefix.size() + 1))
+                                                                     : 0;
 }
 
 String NextLabel(IPage& page, IQzCollection& markups, StringView prefix, const LabelFilter& counts)

@@ -22,4 +22,7 @@ String NextLabel(IPage& page, IQzCollection& markups, StringView prefix, const L
 HRESULT AppendDefaultLabel(Editor* editor, MarkupId self, std::optional<int> prefixId, StringView page,
                            StringView markupType, BSTR* label);
 
+/// The number in a label with that prefix, as far as a LONG goes; else 0.
+LONG NumberAfter(StringView prefix, StringView label);
+
 } // namespace vexal
