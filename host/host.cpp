@@ -45,7 +45,7 @@ void Host::Load(const std::string& path)
 void Host::Save(const std::string& path)
 {
     selector.Settle();
-    ReplaceFile(path, DocumentXml(workspace));
+    ReplaceFile(path, [&](const Sink& sink) { WriteDocument(workspace, sink); });
 }
 
 void Host::AddStamp(StringView id, const std::string& path)

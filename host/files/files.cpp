@@ -33,12 +33,25 @@ mode_t ModeFor(const std::string& path)
     return existing.st_mode & 07777;
 }
 
+/// Answers the error number of the first piece that could not be written, else 0.
+int Fill(std::FILE* file, const std::function<void(const Sink&)>& write)
+{
+    int error = 0;
+    write([&](std::string_view piece) {
+        if (error == 0 && !piece.empty() && std::fwrite(piece.data(), 1, piece.size(), file) != piece.size())
+            error = errno;
+    });
+    return error;
+}
+
 } // namespace
 
 std::string ReadFile(const std::string& path)
 {
     const File file(std::fopen(path.c_str(), "rb"), std::fclose);
     std::string contents;
+    if (struct stat status = {}; file && fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        contents.reserve(status.st_size);
     char block[1 << 16];
     while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
         contents.append(block, count);
@@ -48,6 +61,11 @@ std::string ReadFile(const std::string& path)
 }
 
 void ReplaceFile(const std::string& path, std::string_view contents)
+{
+    ReplaceFile(path, [&](const Sink& sink) { sink(contents); });
+}
+
+void ReplaceFile(const std::string& path, const std::function<void(const Sink&)>& write)
 {
     std::error_code missing;
     const auto linkedTo = std::filesystem::canonical(path, missing);
@@ -59,14 +77,17 @@ void ReplaceFile(const std::string& path, std::string_view contents)
     if (descriptor < 0)
         Fail("write", path, errno);
     File file(fdopen(descriptor, "wb"), std::fclose);
-    const bool replaced = file && fchmod(descriptor, mode) == 0
-                          && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size()
-                          && std::fflush(file.get()) == 0 && fsync(descriptor) == 0 && std::fclose(file.release()) == 0
-                          && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!replaced) {
-        const int error = errno;
+    try {
+        if (!file || fchmod(descriptor, mode) != 0)
+            Fail("write", path, errno);
+        if (const int error = Fill(file.get(), write))
+            Fail("write", path, error);
+        if (std::fflush(file.get()) != 0 || fsync(descriptor) != 0 || std::fclose(file.release()) != 0
+            || std::rename(temporary.c_str(), target.c_str()) != 0)
+            Fail("write", path, errno);
+    } catch (...) {
         std::remove(temporary.c_str());
-        Fail("write", path, error);
+        throw;
     }
 }
 

@@ -102,9 +102,10 @@ void WriteSheet(XmlWriter& writer, Sheet& sheet)
 
 } // namespace
 
-std::string DocumentXml(Workspace& workspace)
+void WriteDocument(Workspace& workspace, const Sink& sink)
 {
-    XmlWriter writer;
+    sink("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    XmlWriter writer(sink);
     {
         const MarkupDataVersion version = workspace.Open().version;
         XmlElement root(writer, u"Markups");
@@ -115,14 +116,23 @@ std::string DocumentXml(Workspace& workspace)
             WriteSheet(writer, *sheet);
         }
     }
-    return writer.Take().insert(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    writer.Flush();
+}
+
+std::string DocumentXml(Workspace& workspace)
+{
+    std::string xml;
+    WriteDocument(workspace, [&](std::string_view piece) { xml += piece; });
+    return xml;
 }
 
 std::string MarkupXml(Sheet& sheet, IDrawObject2D& markup)
 {
-    XmlWriter writer;
+    std::string xml;
+    XmlWriter writer([&](std::string_view piece) { xml += piece; });
     WriteMarkup(writer, sheet, markup);
-    return writer.Take();
+    writer.Flush();
+    return xml;
 }
 
 } // namespace vexal::host

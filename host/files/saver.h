@@ -1,10 +1,13 @@
 #pragma once
 
+#include "host/files/files.h"
 #include "host/viewer/workspace.h"
 
 namespace vexal::host {
 
-/// The open document as the text of its file. Throws when a model cannot be written.
+/// Gives `sink` the open document as the text of its file. Throws when a model cannot be written.
+void WriteDocument(Workspace& workspace, const Sink& sink);
+/// That text in one piece.
 std::string DocumentXml(Workspace& workspace);
 
 /// One markup's element.

@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <expat.h>
-#include <limits>
 
 namespace vexal::host {
 namespace {
 
 constexpr std::size_t kDeepestNesting = 32;
+/// The parser copies what it is given, so it gets a large file piece by piece.
+constexpr std::size_t kPieceSize = 1 << 20;
 
 class Parse
 {
@@ -34,11 +35,12 @@ public:
 
     void Run(std::string_view xml)
     {
-        if (xml.size() > std::numeric_limits<int>::max())
-            throw LocatedError(file_, 1, "the file is too large");
-        if (XML_Parse(parser_.get(), xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK)
-            return;
-        throw failure_.value_or(Located(XML_ErrorString(XML_GetErrorCode(parser_.get()))));
+        do {
+            const std::string_view piece = xml.substr(0, kPieceSize);
+            xml.remove_prefix(piece.size());
+            if (XML_Parse(parser_.get(), piece.data(), static_cast<int>(piece.size()), xml.empty()) != XML_STATUS_OK)
+                throw failure_.value_or(Located(XML_ErrorString(XML_GetErrorCode(parser_.get()))));
+        } while (!xml.empty());
     }
 
 private:

@@ -5,11 +5,25 @@
 #include <algorithm>
 
 namespace vexal::host {
+namespace {
+
+/// Small enough to stay in the processor's cache, however large the document.
+constexpr std::size_t kPieceSize = 1 << 16;
+
+} // namespace
+
+void XmlWriter::Flush()
+{
+    sink_(xml_);
+    xml_.clear();
+}
 
 void XmlWriter::startElement(StringView name)
 {
     if (std::exchange(isInStartTag_, true))
         xml_ += ">\n";
+    if (xml_.size() >= kPieceSize)
+        Flush();
     Indent();
     AppendXmlName(open_.emplace_back(), name.empty() ? u"_" : name);
     xml_.append("<").append(open_.back());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/files/files.h"
 #include "platform/toolkit/xml_serializer.h"
 
 #include <utility>
@@ -11,17 +12,21 @@ namespace vexal::host {
 class XmlWriter final : public QMXCore::QMXXMLSerializer
 {
 public:
+    /// The sink is called from inside the library, so it must not throw.
+    explicit XmlWriter(Sink sink) : sink_(std::move(sink)) {}
+
     void startElement(StringView name) override;
     void addAttribute(StringView name, StringView value) override;
     void endElement() override;
 
-    /// What has been written since the last call; only between elements.
-    std::string Take() { return std::exchange(xml_, {}); }
+    /// Gives the sink what it has not had yet. Not while an element may still get attributes.
+    void Flush();
 
 private:
     void Indent() { xml_.append(2 * open_.size(), ' '); }
 
-    std::string xml_;
+    Sink sink_;
+    std::string xml_; ///< since the last flush
     std::vector<std::string> open_;
     bool isInStartTag_ = false;
     /// Where in `xml_` the names of that tag's attributes are: offset and length.

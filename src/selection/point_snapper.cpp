@@ -112,7 +112,7 @@ HRESULT CPointSnapper::SnapPoint(double x, double y, SnapOption, VARIANT editorV
                                        Variant::ByRef<IVexalDisplayCanvasCOM>(canvas.Get()), plane);
         RememberCentres(curves);
         const double reach = overlay->ScreenToInchScale() * kReachInPixels;
-        if (const Snap snap = BestSnap(CandidatesOf(curves, pointer), centres_, pointer, reach);
+        if (const Snap snap = BestSnap(CandidatesOf(curves, pointer), centres_.Near(pointer, reach), pointer, reach);
             snap.type != SNAP_NOTHING)
             return answer(snap);
     }
@@ -138,11 +138,9 @@ std::vector<Curve> CPointSnapper::CurvesNear(DevicePoint pixel, const VARIANT& c
 
 void CPointSnapper::RememberCentres(const std::vector<Curve>& curves)
 {
-    for (const Curve& curve : curves) {
-        const auto* arc = std::get_if<EllipticArc>(&curve);
-        if (arc && std::ranges::none_of(centres_, [&](Point known) { return IsSamePoint(known, arc->centre); }))
-            centres_.push_back(arc->centre);
-    }
+    for (const Curve& curve : curves)
+        if (const auto* arc = std::get_if<EllipticArc>(&curve))
+            centres_.Add(arc->centre);
 }
 
 } // namespace vexal

@@ -6,6 +6,7 @@
 #include "platform/com/com_object.h"
 #include "platform/geometry/curves.h"
 #include "platform/renderer/viewport.h"
+#include "selection/touched_centres.h"
 
 namespace vexal {
 
@@ -25,8 +26,7 @@ private:
     void RememberCentres(const std::vector<Curve>& curves);
 
     ComPtr<IGraphicalHitTester2> hitTester_;
-    /// Never emptied: nothing is drawn at a circle's centre, so the reviewer reaches it by touching the circle first.
-    std::vector<Point> centres_;
+    TouchedCentres centres_;
 };
 
 } // namespace vexal
