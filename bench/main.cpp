@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -85,10 +86,19 @@ private:
     std::map<std::string, Figure> figures_;
 };
 
+/// Otherwise a small sheet would live in memory that an earlier run has freed and a large one in fresh pages, and their
+/// ratio would show what a page fault costs on this machine.
+void KeepFreedMemory()
+{
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
 } // namespace
 
 int main(int count, char** arguments)
 {
+    KeepFreedMemory();
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments))
         return 2;

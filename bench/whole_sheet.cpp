@@ -26,29 +26,20 @@ double BytesOnHeap()
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-/// Times `work`, which has to get its memory from the system as in a new process. What earlier benchmarks have freed
-/// would be enough for a small sheet and not for a large one.
-template <class Work>
-void Measure(benchmark::State& state, Work work)
-{
-    malloc_trim(0);
-    for (auto _ : state)
-        work();
-}
-
 /// From memory, and without any handler.
 void Parse(benchmark::State& state)
 {
     const std::string xml = host::ReadFile(SheetFor(state).File());
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr), XML_ParserFree);
-    Measure(state, [&] {
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate(nullptr),
+                                                                              XML_ParserFree);
+    for (auto _ : state) {
         for (std::string_view rest = xml; !rest.empty();) {
             const std::string_view piece = rest.substr(0, 1 << 20);
             rest.remove_prefix(piece.size());
             if (XML_Parse(parser.get(), piece.data(), static_cast<int>(piece.size()), rest.empty()) != XML_STATUS_OK)
                 throw host::Error("the saved sheet is not well-formed");
         }
-    });
+    }
 }
 
 void Load(benchmark::State& state)
@@ -56,7 +47,8 @@ void Load(benchmark::State& state)
     const CrowdedSheet& sheet = SheetFor(state);
     host::Host host;
     const double before = BytesOnHeap();
-    Measure(state, [&] { host.Load(sheet.File()); });
+    for (auto _ : state)
+        host.Load(sheet.File());
     ExpectMarkups(host, state.range());
 
     host.selector.Click(sheet.OutlinePoint(0)); // the first pick builds the index, which takes memory too
@@ -67,7 +59,8 @@ void Create(benchmark::State& state)
 {
     const CrowdedSheet& sheet = SheetFor(state);
     host::Host host;
-    Measure(state, [&] { sheet.CreateIn(host); });
+    for (auto _ : state)
+        sheet.CreateIn(host);
     ExpectMarkups(host, state.range());
 }
 
@@ -78,10 +71,10 @@ void Save(benchmark::State& state)
     const std::string copy = sheet.File() + ".copy";
     host::Host host;
     host.Load(sheet.File());
-    Measure(state, [&] {
+    for (auto _ : state) {
         std::ofstream file(copy);
         host::WriteDocument(host.workspace, [&](std::string_view piece) { file << piece; });
-    });
+    }
 
     const bool isSame = host::ReadFile(copy) == host::ReadFile(sheet.File());
     std::remove(copy.c_str());
@@ -93,7 +86,8 @@ void UndoAll(benchmark::State& state)
 {
     host::Host host;
     SheetFor(state).CreateIn(host);
-    Measure(state, [&] { host.Undo(state.range()); });
+    for (auto _ : state)
+        host.Undo(state.range());
     ExpectMarkups(host, 0);
 }
 
