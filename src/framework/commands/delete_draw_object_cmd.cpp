@@ -34,6 +34,17 @@ ComPtr<IDataChangeCommand> CloneCommandOf(IDrawObject2D& model)
     return Query<IDataChangeCommand>(command);
 }
 
+/// A loaded markup has its label only in its record. Without one, re-creating it would search the whole sheet for a
+/// default label, which the record's own then replaces.
+void NameAfter(IMarkupRecord& record, IDataChangeCommand& clone)
+{
+    clone.put_Param(Cmd_Param_InstanceID, Variant(record.Get(RecordField::InstanceId)));
+    Variant label;
+    clone.get_Param(Cmd_Param_Label, &label);
+    if (label.vt != VT_BSTR || TextOf(label.bstrVal).empty())
+        clone.put_Param(Cmd_Param_Label, Variant(record.Get(RecordField::Label)));
+}
+
 } // namespace
 
 bool CDeleteDrawObjectCmd::ReadParams(const Params& params)
@@ -88,7 +99,7 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     if (!clone || !reorder)
         return false;
     if (const auto record = context.FindRecord(address_))
-        clone->put_Param(Cmd_Param_InstanceID, Variant(record->Get(RecordField::InstanceId)));
+        NameAfter(*record, *clone);
     recreation_ = MakeGroup({clone, reorder});
     return static_cast<bool>(recreation_);
 }
