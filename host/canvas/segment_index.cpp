@@ -46,6 +46,12 @@ Extent AreaOf(const VexalSegment& segment)
     return extent;
 }
 
+/// Segments that were drawn one after the other get neighbouring buckets, which spares a large table its cache misses.
+struct SerialHash
+{
+    std::size_t operator()(const VexalSegment* segment) const { return segment->Order().serial; }
+};
+
 } // namespace
 
 /// A segment is either waiting, or placed: in `rtree` under the box that `placed` has for it.
@@ -75,8 +81,8 @@ struct SegmentIndex::Tree
     }
 
     RTree rtree;
-    std::unordered_map<const VexalSegment*, Box> placed;
-    std::unordered_set<const VexalSegment*> waiting;
+    std::unordered_map<const VexalSegment*, Box, SerialHash> placed;
+    std::unordered_set<const VexalSegment*, SerialHash> waiting;
 };
 
 SegmentIndex::SegmentIndex(VexalScene& scene) : scene_(scene), tree_(std::make_unique<Tree>())
