@@ -88,11 +88,8 @@ std::string_view ValueOf(std::string_view setting)
     return setting.substr(Through(setting, "="));
 }
 
-} // namespace
-
-std::string Mutated(std::string_view text, unsigned seed)
+std::string ChangedOnce(std::string_view text, Random& random)
 {
-    Random random(seed);
     const Pieces settings = Find(text, SettingAt);
     const std::string_view setting = OneOf(settings, random);
     const Pieces numbers = Find(text, NumberOrClassAt);
@@ -109,6 +106,17 @@ std::string Mutated(std::string_view text, unsigned seed)
     case 8: return Replaced(text, ValueOf(setting), OneOf(kBareValues, random));
     default: return Replaced(text, number, OneOf(kNumbers, random));
     }
+}
+
+} // namespace
+
+std::string Mutated(std::string_view text, unsigned seed)
+{
+    Random random(seed);
+    std::string changed(text);
+    for (auto changes = 1 + random() % 4; changes > 0; --changes)
+        changed = ChangedOnce(changed, random);
+    return changed;
 }
 
 std::string Crossed(std::string_view text, std::string_view other, unsigned seed)

@@ -4,7 +4,7 @@
 
 namespace vexal::fuzz {
 
-/// Changes one line, one NAME=VALUE or one number of a document or a script. Changing bytes at random would hardly
+/// Changes a few lines, NAME=VALUE pairs or numbers of a document or a script. Changing bytes at random would hardly
 /// ever get past the parser.
 std::string Mutated(std::string_view text, unsigned seed);
 
