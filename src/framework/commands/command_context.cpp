@@ -1,6 +1,7 @@
 #include "framework/commands/command_context.h"
 
 #include "framework/editor_access.h"
+#include "platform/renderer/scene.h"
 #include "framework/model/model_access.h"
 #include "interfaces/messages.h"
 #include "platform/toolkit/command_tokens.h"
@@ -44,9 +45,10 @@ ComPtr<IPage> CommandContext::QueryHostPage(StringView page) const
     return FindPage(editor_, page);
 }
 
+/// The overlay of the grips is wiped without a word to anyone, so no view may keep a segment there.
 VexalOverlay* CommandContext::GetCommandOverlay(int level) const
 {
-    return CurrentOverlay(editor_, level);
+    return level == kUiOverlay ? nullptr : CurrentOverlay(editor_, level);
 }
 
 ComPtr<IIdMapItem> CommandContext::FindItem(const MarkupAddress& address) const
