@@ -7,6 +7,12 @@ extern "C" {
 
 std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t capacity);
 
+/// Fontconfig keeps offsets in place of pointers, so what it holds looks lost for as long as it is in use.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig";
+}
+
 int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 {
     vexal::fuzz::VEXAL_TRIAL({data, size});

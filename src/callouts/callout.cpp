@@ -129,17 +129,18 @@ HRESULT CShape2D::ChooseLabel(BSTR* pageDescriptor, BSTR* displayType, BSTR* lab
     return AppendDefaultLabel(editor_, id_, CalloutLabelPrefix(type), TextOf(*pageDescriptor), type, label);
 }
 
+/// The parts go first, because they may still rest on the set that this one replaces.
 HRESULT CShape2D::put_FormatProperties(VARIANT set)
 {
-    RETURN_IF_FAILED(DrawObjectImpl::put_FormatProperties(set));
-    RestPartsOnFormat();
-    return S_OK;
+    if (auto* format = PointerIn<ObjectFormatProperties>(set))
+        RestPartsOn(*format);
+    return DrawObjectImpl::put_FormatProperties(set);
 }
 
-void CShape2D::RestPartsOnFormat()
+void CShape2D::RestPartsOn(FormatProperties& format)
 {
     for (const auto& part : PartsOf(*this))
-        FormatOf(*part).SetBase(&Format());
+        FormatOf(*part).SetBase(&format);
 }
 
 HRESULT CShape2D::FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled)

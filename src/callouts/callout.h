@@ -80,7 +80,7 @@ private:
 
     void BecomeParentOf(ICurve2D2* part);
     HRESULT OnPartsChanged();
-    void RestPartsOnFormat();
+    void RestPartsOn(FormatProperties& format);
     /// That of the callout's record; empty without one.
     String GetInstanceIdString();
 

@@ -2,6 +2,7 @@
 
 #include "callouts/shape_kind.h"
 #include "framework/model/format_dependencies.h"
+#include "interfaces/angle.h"
 #include "interfaces/polyline.h"
 
 namespace vexal {
@@ -54,7 +55,7 @@ void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
 HRESULT CShape2D::AddChild(BSTR name, IUnknown* child)
 {
     const auto curve = Query<ICurve2D2>(child);
-    if (!curve)
+    if (!curve || Query<IMeasureAngleData2D>(curve))
         return DrawObjectImpl::AddChild(name, child);
 
     const StringView role = TextOf(name);
@@ -94,7 +95,7 @@ HRESULT CShape2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         loadedVersion_ = kMarkupVersion;
     }
     RETURN_IF_FAILED(DrawObjectImpl::InitAfterLoad(pageDescriptor, editor));
-    RestPartsOnFormat();
+    RestPartsOn(Format());
     if (const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_))
         CompleteRecord(*record, TextOf(pageDescriptor));
     return S_OK;

@@ -1,6 +1,7 @@
 #include "callouts/create_callout_cmd.h"
 
 #include "framework/model/model_access.h"
+#include "interfaces/angle.h"
 
 #include <set>
 
@@ -48,7 +49,7 @@ bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
     std::set<MarkupId> taken;
     for (const Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
-        if (!curve || CalloutOf(*curve) || !taken.insert(IdOf(curve.Get())).second)
+        if (!curve || Query<IMeasureAngleData2D>(curve) || CalloutOf(*curve) || !taken.insert(IdOf(curve.Get())).second)
             return false;
         if (part.role == CreateShapeCmd_Param_TextID && !Query<IText2D>(curve))
             return false;

@@ -33,7 +33,11 @@ public:
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
-    HRESULT SerializeAsType(BSTR, VARIANT serializer, unsigned flags) override { return Serialize(serializer, flags); }
+    /// Takes another name only as a part of a callout, whose loading goes by the names of its parts.
+    HRESULT SerializeAsType(BSTR name, VARIANT serializer, unsigned flags) override
+    {
+        return parent_ ? CPolyline2DTemplate::SerializeAsType(name, serializer, flags) : Serialize(serializer, flags);
+    }
 
 protected:
     /// Of the two kinds that are drawn as lines.
