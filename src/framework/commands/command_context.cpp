@@ -1,9 +1,9 @@
 #include "framework/commands/command_context.h"
 
 #include "framework/editor_access.h"
-#include "platform/renderer/scene.h"
 #include "framework/model/model_access.h"
 #include "interfaces/messages.h"
+#include "platform/renderer/scene.h"
 #include "platform/toolkit/command_tokens.h"
 
 namespace vexal {
