@@ -87,6 +87,9 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     if (!index)
         return false;
     format_ = FormatOf(model).Clone();
+    text_ = TextSnapshot::Of(model);
+    const auto lockable = Query<IDrawObject2D3>(&model);
+    wasLocked_ = lockable && GetValue(*lockable, &IDrawObject2D3::get_Lock) == Lock_Locked;
     if (recreation_)
         return true;
 
@@ -122,9 +125,18 @@ void CDeleteDrawObjectCmd::Revert(const CommandContext& context)
     if (!recreation_ || (emptiedSection_ && !ReopenSection(context)))
         return;
     recreation_->Execute(context.Get());
-    if (const auto model = context.FindMarkup(address_))
-        FormatOf(*model).Adopt(*format_);
+    if (const auto model = context.FindMarkup<IDrawObject2D3>(address_))
+        RestoreWhatTheCloneLacks(*model);
     GiveRecordBack(context);
+}
+
+void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
+{
+    FormatOf(model).Adopt(*format_);
+    if (text_)
+        text_->RestoreBox(model);
+    if (wasLocked_)
+        model.put_Lock(Lock_Locked, VARIANT_FALSE);
 }
 
 /// The viewer may have let go of the markup set that lost its last markup; there is then nothing to come back to.

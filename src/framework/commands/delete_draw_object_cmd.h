@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/command_impl.h"
+#include "framework/commands/text_snapshot.h"
 #include "framework/format/format_properties.h"
 
 namespace vexal {
@@ -21,6 +22,7 @@ private:
     bool PrepareUndo(const CommandContext& context, IDrawObject2D& model);
     void TakeRecord(const CommandContext& context, IMarkupRecord& record);
     void NoteEmptiedSection(const CommandContext& context);
+    void RestoreWhatTheCloneLacks(IDrawObject2D3& model) const;
     bool ReopenSection(const CommandContext& context);
     void GiveRecordBack(const CommandContext& context);
 
@@ -29,6 +31,9 @@ private:
     std::unique_ptr<RecordHandle> recordData_;
     /// A clone command carries only the properties of known kinds, and not their names.
     std::unique_ptr<ObjectFormatProperties> format_;
+    /// Creating a text widens a box that is too small for a line, and creating any markup unlocks it.
+    std::optional<TextSnapshot> text_;
+    bool wasLocked_ = false;
     bool emptiedSection_ = false;
 };
 
