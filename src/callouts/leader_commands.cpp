@@ -127,6 +127,8 @@ bool CAddLeaderCmd::Apply(const CommandContext& context)
     if (leader && !address_.page.empty()) {
         FormatOf(*leader).SetBase(&FormatOf(*callout));
         Query<IShape2DModify3>(callout)->AddLeader(leader.Get());
+        // Only when drawn as a whole does the callout hand the halo of its status to its parts.
+        context.Show(ViewOf(*callout).Get());
     }
     return static_cast<bool>(leader);
 }

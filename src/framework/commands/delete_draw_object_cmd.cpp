@@ -133,8 +133,10 @@ void CDeleteDrawObjectCmd::Revert(const CommandContext& context)
 void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
 {
     FormatOf(model).Adopt(*format_);
-    if (text_)
+    if (text_) {
+        text_->RestorePhrases(model);
         text_->RestoreBox(model);
+    }
     if (wasLocked_)
         model.put_Lock(Lock_Locked, VARIANT_FALSE);
 }

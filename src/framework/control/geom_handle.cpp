@@ -166,7 +166,13 @@ HRESULT CGeomHandleImpl::OnLeftMouseUp(double x, double y, IUnknown** command)
 {
     if (IsAnotherSheetShown())
         return E_FAIL;
-    return IsDragging() ? FinishDrag(EndDragGrip(Constrained(SnapPoint({x, y}))), command) : S_FALSE;
+    if (!IsDragging())
+        return S_FALSE;
+    const Point pointer = Constrained(SnapPoint({x, y}));
+    // The clone must read what the measurement will, even if the button comes up away from the last move.
+    if (const auto model = GetDrawObject(); feedback_ && model && IsNamedAfterItsReadout(MarkupTypeOf(*model)))
+        DragGrip(pointer);
+    return FinishDrag(EndDragGrip(pointer), command);
 }
 
 ComPtr<IDataChangeCommandGroup> CGeomHandleImpl::EndDragGrip(Point pointer)
