@@ -31,7 +31,8 @@ private:
     std::unique_ptr<RecordHandle> recordData_;
     /// A clone command carries only the properties of known kinds, and not their names.
     std::unique_ptr<ObjectFormatProperties> format_;
-    /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is unlocked.
+    /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
+    /// unlocked.
     std::optional<TextSnapshot> text_;
     bool wasLocked_ = false;
     bool emptiedSection_ = false;

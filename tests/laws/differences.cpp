@@ -1,0 +1,188 @@
+#include "laws/differences.h"
+
+#include <sstream>
+
+namespace vexal {
+namespace {
+
+struct Element
+{
+    /// Its name after those of its parents, as in "/Shape2D/Text2D".
+    std::string path;
+    std::map<std::string, std::string> attributes;
+    /// The instance id of the markup that it is, or lies in.
+    std::string markup;
+};
+
+/// The saver writes a tag a line, indented by its depth.
+std::vector<Element> Elements(const std::string& xml)
+{
+    std::vector<Element> elements;
+    std::vector<std::string> paths{""};
+    std::istringstream lines(xml);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream tag(line.substr(line.find('<') + 1));
+        std::string name;
+        tag >> name;
+        if (name.starts_with('/'))
+            continue;
+        paths.resize(line.find('<') / 2 + 1);
+        paths.push_back(paths.back() + "/" + name);
+        Element element{paths.back(), {}, elements.empty() ? "" : elements.back().markup};
+        for (std::string key; std::getline(tag >> std::ws, key, '=') && tag.ignore();)
+            std::getline(tag, element.attributes[key], '"');
+        if (element.attributes.contains("VexalInstanceID"))
+            element.markup = element.attributes["VexalInstanceID"];
+        elements.push_back(std::move(element));
+    }
+    return elements;
+}
+
+/// A move is undone by the opposite move, which may round differently.
+bool AreSameNumbers(const std::string& a, const std::string& b)
+{
+    std::istringstream first(a), second(b);
+    for (double x = 0, y = 0; !(first >> std::ws).eof();)
+        if (!(first >> x) || !(second >> y) || std::abs(x - y) > 1e-9 * std::max(1.0, std::abs(x)))
+            return false;
+    return (second >> std::ws).eof();
+}
+
+bool EndsWithAny(std::string_view path, std::initializer_list<const char*> ends)
+{
+    return std::ranges::any_of(ends, [&](const char* end) { return path.ends_with(end); });
+}
+
+/// One attribute that differs.
+struct Change
+{
+    const Element& before;
+    const Element& after;
+    const std::string& key;
+
+    bool IsOf(std::string_view element, std::string_view attribute) const
+    {
+        return before.path.ends_with(element) && key == attribute;
+    }
+    const std::string& Was() const { return before.attributes.at(key); }
+    const std::string& Is() const { return after.attributes.at(key); }
+};
+
+// What the library changes outside any command, on purpose, so that no undo takes it back.
+
+/// A length leaves out of the file a label point that it placed itself, until a grip or a re-creation makes it its own.
+bool LengthBeganToSaveItsLabelPoint(const Change& change)
+{
+    if (!change.IsOf("/Length2D", "Points"))
+        return false;
+    const auto [fewer, more] = std::minmax(change.Was(), change.Is(), [](const auto& a, const auto& b) {
+        return std::ranges::count(a, ' ') < std::ranges::count(b, ' ');
+    });
+    return std::ranges::count(fewer, ' ') == 3 && std::ranges::count(more, ' ') == 5
+           && AreSameNumbers(fewer, more.substr(0, more.rfind(' ', more.rfind(' ') - 1)));
+}
+
+/// Drawing a new readout names the record after it, and the label follows even where one was typed.
+bool MeasurementTookItsNameAsLabel(const Change& change)
+{
+    const auto isNamed = [](const Element& record) {
+        const std::string& label = record.attributes.at("Label");
+        return (label.starts_with("Measurement: ") || label.starts_with("Angle: "))
+               && label == record.attributes.at("Name");
+    };
+    return change.IsOf("/Record", "Label") && isNamed(change.before) != isNamed(change.after);
+}
+
+/// A text's size, weight and colour live in its phrases. Its format set only tells the tools what an edit last showed.
+bool TextShowedItsPhrasesToTheTools(const Change& change)
+{
+    const std::string& path = change.before.path;
+    if (!path.ends_with("/FormatProperty")
+        || !EndsWithAny(path.substr(0, path.find("/FormatProperties")), {"/Text2D", "/Shape2D", "/Shape2D/Text"}))
+        return false;
+    const std::string& name = change.before.attributes.at("Name");
+    return (name == "FONTSIZE" || name == "BOLD" || name == "TEXTCOLOR")
+           && (change.key.ends_with("Value") || change.key == "ModifierType");
+}
+
+/// Loading gives a callout that has lost its name with its last character its label for one.
+bool EmptiedCalloutGotAName(const Change& change)
+{
+    return change.IsOf("/Record", "Name") && change.Was() == "(none)"
+           && change.before.attributes.at("Type").find("Callout") != std::string::npos
+           && change.Is() == change.after.attributes.at("Label");
+}
+
+bool IsPartOfARefit(const Change& change)
+{
+    if (change.before.path.ends_with("/Tag"))
+        return EndsWithAny(change.key, {"CenterX", "CenterY", "Width", "Height"});
+    return change.key == "Points" && change.before.path.find("Leader") != std::string::npos;
+}
+
+bool IsExpected(const Change& change)
+{
+    return LengthBeganToSaveItsLabelPoint(change) || MeasurementTookItsNameAsLabel(change)
+           || TextShowedItsPhrasesToTheTools(change) || EmptiedCalloutGotAName(change);
+}
+
+/// Sets `foundRefit` when it passes over the refit of one of the `refitted` callouts.
+std::string DocumentDifferences(const std::string& expected, const std::string& actual,
+                                const std::set<std::string>& refitted, bool& foundRefit)
+{
+    if (expected == actual)
+        return "";
+    auto before = Elements(expected), after = Elements(actual);
+    if (const auto [a, b] = std::ranges::mismatch(before, after, {}, &Element::path, &Element::path);
+        a != before.end() || b != after.end())
+        return (a == before.end() ? "the end" : a->path) + " became " + (b == after.end() ? "the end" : b->path) + "\n";
+
+    std::string differences;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        for (const auto& [key, value] : after[i].attributes)
+            before[i].attributes.try_emplace(key, "(none)");
+        for (const auto& [key, was] : before[i].attributes) {
+            const std::string& is = after[i].attributes.try_emplace(key, "(none)").first->second;
+            const Change change{before[i], after[i], key};
+            if (was == is || AreSameNumbers(was, is) || IsExpected(change))
+                continue;
+            if (refitted.contains(before[i].markup) && IsPartOfARefit(change))
+                foundRefit = true;
+            else
+                differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
+        }
+    }
+    return differences;
+}
+
+/// A file keeps the order of the collection, not the order to which selecting has raised the markups, so the order does
+/// not count. Nor does the selection colour.
+std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Json> actual)
+{
+    std::string differences;
+    for (const Json& drawable : expected) {
+        const double first = drawable["args"][0];
+        const auto same = std::ranges::find_if(actual, [&](const Json& other) {
+            return std::abs(other["args"][0].get<double>() - first) < 1e-3
+                   && (other == drawable || SameDrawing({drawable}, {other}));
+        });
+        if (same == actual.end())
+            differences += "lost " + drawable.dump() + "\n";
+        else
+            actual.erase(same);
+    }
+    for (const Json& drawable : actual)
+        differences += "gained " + drawable.dump() + "\n";
+    return differences;
+}
+
+} // namespace
+
+std::string Differences(const State& expected, const State& actual, const std::set<std::string>& refitted)
+{
+    bool foundRefit = false;
+    const std::string differences = DocumentDifferences(expected.saved, actual.saved, refitted, foundRefit);
+    return foundRefit ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
+}
+
+} // namespace vexal

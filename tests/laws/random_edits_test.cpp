@@ -1,0 +1,231 @@
+#include "host/error.h"
+#include "host/files/files.h"
+#include "interfaces/text.h"
+#include "laws/differences.h"
+#include "laws/random_reviewer.h"
+#include "platform/viewer/text_component.h"
+
+namespace vexal {
+namespace {
+
+unsigned Setting(const char* name, unsigned otherwise)
+{
+    const char* value = std::getenv(name);
+    return value ? static_cast<unsigned>(std::stoul(value)) : otherwise;
+}
+
+// For a longer run: VEXAL_SEEDS=1000 VEXAL_STEPS=200 vexal-tests --gtest_filter='*RandomEdits*'
+const unsigned kFirstSeed = Setting("VEXAL_FIRST_SEED", 1);
+const unsigned kSeeds = Setting("VEXAL_SEEDS", 4);
+const unsigned kSteps = Setting("VEXAL_STEPS", 40);
+
+/// The viewer's answers to an action that does not apply to what is selected.
+bool IsRefusal(std::string_view error)
+{
+    return error.ends_with("is disabled") || error.ends_with("lets that format be changed")
+           || error.ends_with("no text is being edited");
+}
+
+/// Whatever a reviewer does, in whatever order, none of their work is lost.
+class RandomEdits : public Review, public testing::WithParamInterface<unsigned>
+{
+protected:
+    void TearDown() override
+    {
+        Review::TearDown();
+        if (HasFailure())
+            std::cout << "# Seed " << GetParam() << ". This script repeats it:\n" << script_ << "# The end\n";
+    }
+
+    /// Runs statements, and keeps those that may have changed something.
+    std::vector<Json> Do(const std::string& statements)
+    {
+        const std::size_t length = script_.size();
+        if (!statements.starts_with("print"))
+            script_ += statements + "\n";
+        if (statements.starts_with("format 101") && !Viewer().selector.TextInEdit())
+            NoteNewFontSize();
+        try {
+            return Run(statements);
+        } catch (const host::Error& error) {
+            if (!IsRefusal(error.what()))
+                throw;
+            script_.resize(length);
+            return {};
+        }
+    }
+
+    void NoteNewFontSize()
+    {
+        for (const auto& control : Viewer().selector.Markups())
+            refitted_.insert(ToUtf8(Sheet().Models().RecordOf(host::IdOf(*host::ModelOf(*control)))->Identifier()));
+    }
+
+    std::size_t Done() { return Viewer().workspace.History().UndoSteps(); }
+    std::size_t Undone() { return Viewer().workspace.History().RedoSteps(); }
+
+    void Begin()
+    {
+        host::ReplaceFile("mark.stamp", "symbol 0 0 2 1\npolyline 0 0 2 0 2 1 0 0\nend\n");
+        Do(R"(stamp "mark" "mark.stamp" # any stream that starts "symbol 0 0 2 1")");
+        for (int i = 0; i < 4; ++i)
+            reviewer_.Create();
+        ReloadKeepsAll();
+    }
+
+    State Now()
+    {
+        State state{Saved(), Drawing(0)};
+        std::ranges::move(Drawing(1), std::back_inserter(state.drawn));
+        return state;
+    }
+
+    void Edit()
+    {
+        const std::size_t before = Done();
+        reviewer_.Edit();
+        if (Done() == before) {
+            EXPECT_EQ(Differences(states_.at(before), Now(), refitted_), "")
+                << "a change that is no step of the history";
+            return;
+        }
+        states_.erase(states_.upper_bound(before), states_.end());
+        states_[Done()] = Now();
+    }
+
+    /// Undoes or redoes until that many steps are done.
+    void HistoryGivesTheStateAfter(std::size_t steps)
+    {
+        Do(steps < Done() ? "undo " + std::to_string(Done() - steps) : "redo " + std::to_string(steps - Done()));
+        EXPECT_EQ(Differences(states_.at(steps), Now(), refitted_), "") << "after undo or redo";
+    }
+
+    void WalkTheHistory()
+    {
+        auto goal = states_.find(Done());
+        const bool forwards = Undone() > 0 && reviewer_.Below(3) > 0;
+        for (std::size_t edits = 1 + reviewer_.Below(3); edits > 0; --edits)
+            if (forwards ? std::next(goal) != states_.end() : goal != states_.begin())
+                std::advance(goal, forwards ? 1 : -1);
+        HistoryGivesTheStateAfter(goal->first);
+    }
+
+    void UndoneDeleteKeepsAll(const Json& markup)
+    {
+        const State before = Now();
+        Do("do DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
+        EXPECT_FALSE(Model(markup["id"]));
+        Do("undo");
+        EXPECT_EQ(Differences(before, Now()), "") << "after a delete and its undo";
+    }
+
+    /// Loading takes the third phrase of a text stamp for its signature, and sets it to the right.
+    State WithoutTheAlignmentOfSignatures(State state)
+    {
+        for (const Json& markup : Markups()) {
+            const auto text = markup["type"] == "Stamp" ? Model<IText2DModify>(markup["id"]) : nullptr;
+            const auto phrases = text ? GetObject<ITextWrapper>(*text, &IText2DModify::get_TextWrapper) : nullptr;
+            if (!phrases || phrases->GetPhraseCount() < 3)
+                continue;
+            const std::string characters = ToUtf8(phrases->get_String());
+            for (Json& drawable : state.drawn)
+                if (drawable.contains("text")
+                    && characters.find(drawable["text"].get<std::string>()) != characters.npos)
+                    drawable["args"][0] = 0;
+        }
+        return state;
+    }
+
+    void ReloadKeepsAll()
+    {
+        const State before = WithoutTheAlignmentOfSignatures(Now());
+        const bool hasEmptiedCallout = std::ranges::any_of(Markups(), [](const Json& markup) {
+            return markup["name"] == "" && markup["type"].dump().find("Callout") != std::string::npos;
+        });
+        Do("save \"again.xml\"\nload \"again.xml\"");
+        states_ = {{0, Now()}};
+        EXPECT_EQ(Differences(before, WithoutTheAlignmentOfSignatures(states_[0])), "") << "after a reload";
+        EXPECT_TRUE(states_[0].saved == before.saved || hasEmptiedCallout) << "after a reload, the bytes differ";
+    }
+
+    /// All that belongs on overlay 1 between edits is the halo of the status "Question".
+    void NoCloneStays()
+    {
+        for (const Json& drawable : Drawing(1))
+            ASSERT_EQ(drawable["color"], "228b225a") << "a clone stays: " << drawable;
+    }
+
+    RandomReviewer reviewer_{GetParam(), [this](const std::string& statements) { return Do(statements); }};
+    /// What each edit left, by the number of steps then done. One edit may be several steps.
+    std::map<std::size_t, State> states_;
+    std::set<std::string> refitted_;
+    std::string script_;
+};
+
+TEST_P(RandomEdits, LoseNothing)
+{
+    Begin();
+    for (unsigned step = 0; step < kSteps && !HasFailure(); ++step) {
+        if (reviewer_.Below(5) == 0)
+            WalkTheHistory();
+        else
+            Edit();
+        NoCloneStays();
+    }
+
+    const std::size_t last = states_.rbegin()->first;
+    for (const std::size_t steps : {std::size_t{0}, last})
+        if (!HasFailure())
+            HistoryGivesTheStateAfter(steps);
+    for (const Json& markup : Markups())
+        if (!HasFailure())
+            UndoneDeleteKeepsAll(markup);
+    if (!HasFailure())
+        ReloadKeepsAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomEdits, testing::Range(kFirstSeed, kFirstSeed + kSeeds),
+                         testing::PrintToStringParamName());
+
+/// What only longer runs come across.
+using RareEdits = Review;
+
+TEST_F(RareEdits, AnUndoneDeleteKeepsALockATinyBoxAndPhrasesOfOneFormat)
+{
+    Run(R"(do CreateTextCmd 1=1 2="A1" 3=0 30=true 21=2.0 22=2.0 23=2.0 25=0.5 27=text("Check") Bold=false
+           dblclick 3 2.25
+           format 1503 true
+           type "!"
+           click -100 -100
+           do FormatPropertyChangeCmd 1=1 2="A1" Bold=true
+           do ModifyTextCmd 1=1 2="A1" 21=3.0 22=2.0 25=2.0 26=0.05
+           menu select-all
+           menu lock)");
+    ASSERT_EQ(Saved("Record", "Locked"), "true");
+    ExpectToSurvive(1);
+}
+
+TEST_F(RareEdits, ANewLeaderHasTheHaloOfItsCallout)
+{
+    Run(R"(do CreateTagCmd 1=1 2="A1" 3=0 24=1 21=1.0 22=3.0 23=5.0
+           do CreateShapeCmd 21=2 22=0 23="A1" 30=1s 25=1
+           do UpdateMetaDataCmd 1=2 2="A1" 100="Status" 101="Done")");
+    const std::size_t halos = Drawing(1).size();
+    Run(R"(do AddLeaderCmd 21=3 22=0 23="A1" 24=2 26=[3.5 5 4 5 6 7])");
+    EXPECT_EQ(Drawing(1).size(), halos + 1);
+}
+
+TEST_F(RareEdits, AMeasurementIsNamedAfterWhereItsGripIsLetGo)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=3 24=[1 1 4 1 4 3]
+           menu select-all)");
+    const std::string name = Saved("Record", "Name");
+    Viewer().selector.ButtonDown({4, 3});
+    Viewer().selector.Move({4, 6});
+    Viewer().selector.ButtonUp({6, 1});
+    EXPECT_THAT(Saved("SumLength2D", "Points"), testing::EndsWith("6. 1."));
+    EXPECT_EQ(Saved("Record", "Name"), name) << "the length is the same";
+}
+
+} // namespace
+} // namespace vexal

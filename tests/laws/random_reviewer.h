@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/review.h"
+
+#include <random>
+
+namespace vexal {
+
+/// A reviewer who edits sheet "A1" at random. They see it only through `print` and act only through script
+/// statements, and one seed gives the same statements on every system.
+class RandomReviewer
+{
+public:
+    /// Runs statements and answers what they printed.
+    using Console = std::function<std::vector<Json>(const std::string&)>;
+
+    RandomReviewer(unsigned seed, Console console) : random_(seed), run_(std::move(console)) {}
+
+    /// Adds a markup of any kind. Custom stamps need the resource "mark".
+    void Create();
+    /// Makes one edit, and leaves no drag or text edit under way. The edit may well change nothing.
+    void Edit();
+
+    /// From 0 to below `count`.
+    std::size_t Below(std::size_t count) { return random_() % count; }
+
+private:
+    using Texts = std::initializer_list<std::string_view>;
+
+    bool OneIn(std::size_t count) { return Below(count) == 0; }
+    std::string AnyOf(Texts texts) { return std::string(texts.begin()[Below(texts.size())]); }
+    double Between(double low, double high);
+    Point Around(Point centre, double reach);
+    /// The pattern with each "{a|b}" replaced by one of its choices, and each "{1~2}" by a number of that range.
+    std::string Filled(std::string_view pattern);
+    /// Runs the filled pattern, in which "$1", "$2" and so on stand for the values.
+    void Say(std::string_view pattern, const std::vector<std::string>& values = {});
+
+    std::string NewId();
+    std::string Path(Point from, std::size_t points);
+    void CreateCallout(Point at);
+
+    std::optional<Point> PointOnAMarkup(bool onText = false);
+    std::optional<Point> Select();
+    void DragFrom(Point from);
+
+    void Drag();
+    void DragGrip();
+    void Format();
+    void Type();
+    void ChangeLeaders();
+    void ChangeRecord();
+    void UseMenu();
+
+    std::mt19937 random_;
+    Console run_;
+    MarkupId lastId_ = 0;
+};
+
+} // namespace vexal
