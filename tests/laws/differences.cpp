@@ -113,6 +113,24 @@ bool EmptiedCalloutGotAName(const Change& change)
            && change.Is() == change.after.attributes.at("Label");
 }
 
+/// Opening a text for editing joins neighbouring phrases of one format. Answers how many this has joined.
+std::size_t JoinPhrasesAsAnEditWould(std::vector<Element>& elements)
+{
+    const std::size_t count = elements.size();
+    for (std::size_t i = count - 1; i > 0; --i) {
+        Element& first = elements[i - 1];
+        if (!first.path.ends_with("/TextPhrase"))
+            continue;
+        auto second = elements[i].attributes;
+        const std::string characters = std::exchange(second["String"], first.attributes["String"]);
+        if (second == first.attributes) {
+            first.attributes["String"] += characters;
+            elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return count - elements.size();
+}
+
 bool IsPartOfARefit(const Change& change)
 {
     if (change.before.path.ends_with("/Tag"))
@@ -126,13 +144,15 @@ bool IsExpected(const Change& change)
            || TextShowedItsPhrasesToTheTools(change) || EmptiedCalloutGotAName(change);
 }
 
-/// Sets `foundRefit` when it passes over the refit of one of the `refitted` callouts.
+/// Sets `drawsOtherwise` when it passes over a change that shows in the drawing.
 std::string DocumentDifferences(const std::string& expected, const std::string& actual,
-                                const std::set<std::string>& refitted, bool& foundRefit)
+                                const std::set<std::string>& refitted, bool& drawsOtherwise)
 {
     if (expected == actual)
         return "";
     auto before = Elements(expected), after = Elements(actual);
+    if (before.size() != after.size())
+        drawsOtherwise = JoinPhrasesAsAnEditWould(before) + JoinPhrasesAsAnEditWould(after) > 0;
     if (const auto [a, b] = std::ranges::mismatch(before, after, {}, &Element::path, &Element::path);
         a != before.end() || b != after.end())
         return (a == before.end() ? "the end" : a->path) + " became " + (b == after.end() ? "the end" : b->path) + "\n";
@@ -147,7 +167,7 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
             if (was == is || AreSameNumbers(was, is) || IsExpected(change))
                 continue;
             if (refitted.contains(before[i].markup) && IsPartOfARefit(change))
-                foundRefit = true;
+                drawsOtherwise = true;
             else
                 differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
         }
@@ -180,9 +200,9 @@ std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Js
 
 std::string Differences(const State& expected, const State& actual, const std::set<std::string>& refitted)
 {
-    bool foundRefit = false;
-    const std::string differences = DocumentDifferences(expected.saved, actual.saved, refitted, foundRefit);
-    return foundRefit ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
+    bool drawsOtherwise = false;
+    const std::string differences = DocumentDifferences(expected.saved, actual.saved, refitted, drawsOtherwise);
+    return drawsOtherwise ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
 }
 
 } // namespace vexal
