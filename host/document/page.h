@@ -50,9 +50,21 @@ private:
         ComPtr<Record> record;
     };
 
+    /// Keys that count up get neighbouring buckets, which spares a large table its cache misses.
+    struct KeyHash
+    {
+        std::size_t operator()(StringView key) const
+        {
+            std::size_t hash = 0;
+            for (const char16_t c : key)
+                hash = hash * 11 + c;
+            return hash;
+        }
+    };
+
     String name_;
     std::unordered_map<MarkupId, Slot> slots_;
-    std::unordered_map<String, ComPtr<Record>> records_; ///< by key
+    std::unordered_map<String, ComPtr<Record>, KeyHash> records_; ///< by key
     MarkupId highestId_ = 0;
     std::int64_t keysMade_ = 0;
 };
