@@ -111,7 +111,7 @@ std::optional<String> ViewMarkupHelper::ViewportText() const
 /// Only the shown sheet's markups can be counted; on any other the label has no number.
 String ViewMarkupHelper::NextViewLabel(IPage& page, StringView sheet) const
 {
-    const String prefix(LoadResourceString(kViewLabelPrefix));
+    String prefix(LoadResourceString(kViewLabelPrefix));
     MarkupService* service = CurrentMarkupService(editor_);
     const auto markups = service ? service->GetMarkupCollection() : nullptr;
     if (!markups || CurrentSheet(editor_)->GetPageDescriptor() != sheet)

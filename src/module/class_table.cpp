@@ -63,15 +63,7 @@
 #include "text/text_control.h"
 #include "text/text_view.h"
 
-#include "measure/angle/angle.h"
-#include "measure/angle/angle_commands.h"
-#include "measure/angle/angle_control.h"
-#include "measure/angle/angle_view.h"
-#include "measure/area/area_view.h"
-#include "measure/length/length_view.h"
-#include "measure/sum/sum_view.h"
 
-#include "selection/selection_id.h"
 
 namespace vexal {
 namespace {
