@@ -143,16 +143,6 @@ void VexalOverlay::SetFontName(StringView face)
     SetFont({String(face), font_->points, font_->style});
 }
 
-void VexalOverlay::SetFontPointHeight(double points)
-{
-    SetFont({font_->face, points, font_->style});
-}
-
-void VexalOverlay::SetFontStyle(int style)
-{
-    SetFont({font_->face, font_->points, style});
-}
-
 std::vector<double> VexalOverlay::GetCharWidths(StringView text) const
 {
     auto widths = Fonts().Advances(*font_, text);

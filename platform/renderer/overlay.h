@@ -89,8 +89,6 @@ public:
     /// looks different for what was drawn before it.
     void SetFont(const Font& font);
     void SetFontName(StringView face);
-    void SetFontPointHeight(double points);
-    void SetFontStyle(int style);
     const Font& GetFont() const { return *font_; }
     /// In pixels at the current zoom, one for each UTF-16 unit.
     std::vector<double> GetCharWidths(StringView text) const;

@@ -63,8 +63,6 @@
 #include "text/text_control.h"
 #include "text/text_view.h"
 
-
-
 namespace vexal {
 namespace {
 

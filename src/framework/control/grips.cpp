@@ -30,20 +30,6 @@ const Grips::Grip* Grips::Lookup(int id) const
     return found == grips_.end() ? nullptr : &*found;
 }
 
-ComPtr<IGeomHandle> Grips::Find(int id) const
-{
-    const Grip* grip = Lookup(id);
-    return grip ? grip->handle : nullptr;
-}
-
-Point Grips::Origin(int id) const
-{
-    Point origin;
-    if (const Grip* grip = Lookup(id))
-        grip->handle->getOrigin(&origin.x, &origin.y);
-    return origin;
-}
-
 void Grips::Place(int id, Point origin) const
 {
     if (const Grip* grip = Lookup(id))

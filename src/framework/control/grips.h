@@ -21,10 +21,8 @@ public:
                 const ClassInfo& gripClass = classes::FreeHandle);
 
     std::size_t Count() const { return grips_.size(); }
-    ComPtr<IGeomHandle> Find(int id) const;
 
     /// The position before the model's rotation.
-    Point Origin(int id) const;
     void Place(int id, Point origin) const;
     void SetShouldSnap(std::span<const int> ids, LONG snap) const;
 
