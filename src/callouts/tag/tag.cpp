@@ -32,10 +32,8 @@ ComPtr<IDataChangeCommand> CTag::CreateCommandFor(const CloneTarget& target)
 
 HRESULT CTag::ReadAttribute(StringView name, StringView value)
 {
-    if (name == u"CenterX")
-        return Store(ParseDoubleText(value), centre_.x);
-    if (name == u"CenterY")
-        return Store(ParseDoubleText(value), centre_.y);
+    if (ReadCentre(name, value))
+        return S_OK;
     if (name == u"Width")
         return Store(ParseDoubleText(value), width_);
     if (name == u"Type")
@@ -45,8 +43,7 @@ HRESULT CTag::ReadAttribute(StringView name, StringView value)
 
 void CTag::WriteAttributes(QMXCore::XmlElement& element)
 {
-    element.Add(u"CenterX", DoubleToText(centre_.x));
-    element.Add(u"CenterY", DoubleToText(centre_.y));
+    WriteCentre(element);
     element.Add(u"Width", DoubleToText(width_));
     element.Add(u"Type", ToString(type_));
     WriteCommonAttributes(element);

@@ -126,6 +126,21 @@ protected:
         return Base::ReadAttribute(name, value);
     }
 
+    /// For the kinds that save their centre. False for any attribute but its two.
+    bool ReadCentre(StringView name, StringView value)
+    {
+        double* coordinate = name == u"CenterX" ? &centre_.x : name == u"CenterY" ? &centre_.y : nullptr;
+        if (coordinate)
+            *coordinate = ParseDoubleText(value);
+        return coordinate != nullptr;
+    }
+
+    void WriteCentre(QMXCore::XmlElement& element) const
+    {
+        element.Add(u"CenterX", DoubleToText(centre_.x));
+        element.Add(u"CenterY", DoubleToText(centre_.y));
+    }
+
     /// The block that follows a kind's own attributes.
     void WriteCommonAttributes(QMXCore::XmlElement& element)
     {

@@ -35,10 +35,8 @@ void CEllipse2D::OnFormatChanged(FormatProperty& changed)
 
 HRESULT CEllipse2D::ReadAttribute(StringView name, StringView value)
 {
-    if (name == u"CenterX")
-        return Store(ParseDoubleText(value), centre_.x);
-    if (name == u"CenterY")
-        return Store(ParseDoubleText(value), centre_.y);
+    if (ReadCentre(name, value))
+        return S_OK;
     if (name == u"MajorRadius")
         return Store(ParseDoubleText(value), major_);
     if (name == u"MinorRadius")
@@ -50,8 +48,7 @@ HRESULT CEllipse2D::ReadAttribute(StringView name, StringView value)
 
 void CEllipse2D::WriteAttributes(QMXCore::XmlElement& element)
 {
-    element.Add(u"CenterX", DoubleToText(centre_.x));
-    element.Add(u"CenterY", DoubleToText(centre_.y));
+    WriteCentre(element);
     element.Add(u"MajorRadius", DoubleToText(major_));
     element.Add(u"MinorRadius", DoubleToText(minor_));
     if (const String type = MarkupTypeOf(*this); !type.empty())

@@ -124,8 +124,7 @@ HRESULT CPolyline2DTemplate::ReadAttribute(StringView name, StringView value)
         AppendCoordinates(value);
         return S_OK;
     }
-    if (name == u"CenterX" || name == u"CenterY") {
-        (name == u"CenterX" ? centre_.x : centre_.y) = ParseDoubleText(value);
+    if (ReadCentre(name, value)) {
         TakeCentreAsRead();
         return S_OK;
     }
@@ -166,10 +165,8 @@ void CPolyline2DTemplate::WritePoints(QMXCore::XmlElement& element, std::span<co
         element.Add(u"Points", text);
     if (polylineKind_ == PolylineKind_Polyline || polylineKind_ == PolylineKind_Length)
         element.Add(u"IsSketch", BoolToText(isSketch_));
-    if (SavesCentre(points)) {
-        element.Add(u"CenterX", DoubleToText(centre_.x));
-        element.Add(u"CenterY", DoubleToText(centre_.y));
-    }
+    if (SavesCentre(points))
+        WriteCentre(element);
 }
 
 HRESULT CPolyline2DTemplate::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)

@@ -64,10 +64,8 @@ ComPtr<IDataChangeCommand> CRectangle2D::CreateCommandFor(const CloneTarget& tar
 
 HRESULT CRectangle2D::ReadAttribute(StringView name, StringView value)
 {
-    if (name == u"CenterX")
-        return Store(ParseDoubleText(value), centre_.x);
-    if (name == u"CenterY")
-        return Store(ParseDoubleText(value), centre_.y);
+    if (ReadCentre(name, value))
+        return S_OK;
     if (name == u"Width")
         return Store(ParseDoubleText(value), width_);
     if (name == u"Height")
@@ -81,8 +79,7 @@ HRESULT CRectangle2D::ReadAttribute(StringView name, StringView value)
 
 void CRectangle2D::WriteAttributes(QMXCore::XmlElement& element)
 {
-    element.Add(u"CenterX", DoubleToText(centre_.x));
-    element.Add(u"CenterY", DoubleToText(centre_.y));
+    WriteCentre(element);
     element.Add(u"Width", DoubleToText(width_));
     element.Add(u"Height", DoubleToText(height_));
     element.Add(u"Rounded", BoolToText(rounded_));
