@@ -71,7 +71,7 @@ bool CCreateTextCmd::Build(const CommandContext& context, IDrawObject2D3& model)
     const auto wrapper = WrapperOf(*text);
     modifiable->put_Margin(margin_);
     modifiable->put_Rounded(rounded_);
-    if (!FillWrapper(*wrapper, *text))
+    if (!wrapper || !FillWrapper(*wrapper, *text))
         return false;
 
     // The box grows to hold the first line were it empty, not to hold the text.

@@ -9,34 +9,38 @@ namespace {
 constexpr int kLookups = 40;
 constexpr std::chrono::milliseconds kPause{500};
 
-/// Without a colon it is all page.
-std::pair<StringView, ComPtr<IPage>> KeyAndPage(Editor* editor, StringView instanceId)
+StringView KeyIn(StringView instanceId)
 {
     const std::size_t colon = instanceId.find(u':');
-    if (colon == StringView::npos)
-        return {StringView(), FindPage(editor, instanceId)};
-    return {instanceId.substr(0, colon), FindPage(editor, instanceId.substr(colon + 1))};
+    return colon == StringView::npos ? StringView() : instanceId.substr(0, colon);
+}
+
+/// Without a colon it is all page.
+ComPtr<IPage> PageIn(Editor* editor, StringView instanceId)
+{
+    const std::size_t colon = instanceId.find(u':');
+    return FindPage(editor, colon == StringView::npos ? instanceId : instanceId.substr(colon + 1));
 }
 
 } // namespace
 
 HRESULT RegisterByInstanceIdAtOnce(Editor* editor, StringView instanceId, IIdMapItem& model)
 {
-    const auto [key, page] = KeyAndPage(editor, instanceId);
-    const auto id = page && !IsLoadCancelled(editor) ? page->FindId(key) : std::nullopt;
+    const auto page = PageIn(editor, instanceId);
+    const auto id = page && !IsLoadCancelled(editor) ? page->FindId(KeyIn(instanceId)) : std::nullopt;
     return id ? page->Add(*id, &model) : E_FAIL;
 }
 
 HRESULT RegisterByInstanceId(Editor* editor, StringView instanceId, IIdMapItem& model, OnCancelledLoad onCancel)
 {
-    const auto [key, page] = KeyAndPage(editor, instanceId);
+    const auto page = PageIn(editor, instanceId);
     if (!page)
         return E_FAIL;
 
     for (int lookup = 0; lookup < kLookups; ++lookup) {
         if (onCancel == OnCancelledLoad::GiveUp && IsLoadCancelled(editor))
             return E_FAIL;
-        if (const auto id = page->FindId(key))
+        if (const auto id = page->FindId(KeyIn(instanceId)))
             return page->Add(*id, &model);
         Sleep(kPause);
     }
