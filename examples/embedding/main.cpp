@@ -1,5 +1,6 @@
 #include "interfaces/bounds.h"
 #include "interfaces/classes.h"
+#include "interfaces/draw_object.h"
 #include "interfaces/rectangle.h"
 #include "platform/com/activation.h"
 #include "platform/system/modules.h"
@@ -23,4 +24,7 @@ int main()
     const auto bounds = Create<IBounds2D>(classes::Bounds2D);
     Query<IRectangle2D>(rectangle)->BoundingBox(bounds.Get());
     std::cout << "top at " << GetValue(*bounds, &IBounds2D::get_MaxY) << '\n'; // top at 6
+
+    // A model and its view and control hold each other: Close lets go, or the model would leak.
+    Query<IDrawObject2D>(rectangle)->Close();
 }

@@ -7,6 +7,7 @@
 #include "host/files/loader.h"
 #include "host/files/saver.h"
 #include "host/host.h"
+#include "host/script/property_names.h"
 #include "interfaces/classes.h"
 
 namespace vexal::host {
@@ -19,18 +20,51 @@ bool Allows(IDrawObjectControl2D2& control, HRESULT (IDrawObjectControl2D2::*rig
     return GetValue(control, right) != VARIANT_FALSE;
 }
 
-/// What the tool makes of the markup's property; null when the markup does not offer it.
+/// Why a format tool left a markup as it was.
+enum class Refusal
+{
+    None,
+    Locked,
+    NotOffered,
+    NotInSet,
+};
+
+Refusal RefusalOf(IDrawObjectControl2D2& control, IDrawObject2D& markup, FormatPropertyType type)
+{
+    if (!Allows(control, &IDrawObjectControl2D2::getHaveEditRights))
+        return Refusal::Locked;
+    VARIANT_BOOL offered = VARIANT_FALSE;
+    markup.IsFormatPropertyEnabled(type, &offered);
+    if (offered == VARIANT_FALSE)
+        return Refusal::NotOffered;
+    return FindProperty(FormatOf(markup), type) ? Refusal::None : Refusal::NotInSet;
+}
+
+/// What the tool makes of a property that the markup offers and holds.
 std::unique_ptr<FormatProperty> ChangedProperty(IDrawObject2D& markup, int commandId, std::intptr_t value, Menu& menu)
 {
     const FormatPropertyType type = PropertyOfUiCommand(commandId);
-    VARIANT_BOOL offered = VARIANT_FALSE;
-    markup.IsFormatPropertyEnabled(type, &offered);
-    if (offered == VARIANT_FALSE || !FindProperty(FormatOf(markup), type))
-        return nullptr;
     // A tool edits its set in place, and the markup's own may only change through a command.
     const auto copy = FormatOf(markup).Clone();
     copy->OnUiCommand(0, commandId, value, 0, menu);
     return FindProperty(*copy, type)->Clone();
+}
+
+/// Why none of the selection took the tool, from the refusal that comes furthest: a markup that lacks only the property
+/// says more than one that is locked.
+std::string Unchanged(Refusal refusal, FormatPropertyType type)
+{
+    const std::string name(NameOf(type));
+    switch (refusal) {
+    case Refusal::Locked: return "the selected markup is locked: \"menu lock\" unlocks it";
+    case Refusal::NotOffered:
+        return "no selected markup offers " + name + ": the format tools leave it out for that kind of markup";
+    case Refusal::NotInSet:
+        return "no selected markup holds " + name + ": a markup keeps only the format properties that it was created "
+               + "with, so give it one by creating it with " + name + "=VALUE among the create command's parameters";
+    case Refusal::None: break;
+    }
+    return "nothing is selected";
 }
 
 bool IsOfCharacters(FormatPropertyType type)
@@ -138,13 +172,14 @@ void Host::Format(int commandId, std::intptr_t value)
         throw Error(std::to_string(commandId) + " is not a command of the format tools");
 
     const auto step = NewGroup();
+    Refusal furthest = Refusal::None;
     for (const auto& control : selector.Markups()) {
         const auto markup = ModelOf(*control);
-        const auto property = Allows(*control, &IDrawObjectControl2D2::getHaveEditRights)
-                                  ? ChangedProperty(*markup, commandId, value, workspace.MenuItems())
-                                  : nullptr;
-        if (!property)
+        if (const Refusal refusal = RefusalOf(*control, *markup, type); refusal != Refusal::None) {
+            furthest = std::max(furthest, refusal);
             continue;
+        }
+        const auto property = ChangedProperty(*markup, commandId, value, workspace.MenuItems());
         VARIANT_BOOL takenByTextEdit = VARIANT_FALSE;
         markup->FormatPropertyChanging(Variant::ByRef<FormatProperty>(property.get()), &takenByTextEdit);
         if (takenByTextEdit != VARIANT_FALSE && IsOfCharacters(type))
@@ -155,7 +190,7 @@ void Host::Format(int commandId, std::intptr_t value)
                          .Get());
     }
     if (GetValue(*step, &IDataChangeCommandGroup::get_Count) == 0)
-        throw Error("no selected markup lets that format be changed");
+        throw Error(Unchanged(furthest, type));
     // An edit goes on under a new alignment or frame, which its commit knows nothing of.
     if (selector.TextInEdit())
         workspace.GetTransmitter()->Transmit(step.Get());

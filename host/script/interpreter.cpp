@@ -5,10 +5,28 @@
 #include "host/error.h"
 #include "host/script/printing.h"
 #include "host/script/statements.h"
+
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
+#include <algorithm>
 
 namespace vexal::host {
+namespace {
+
+/// Fails on the first byte of `line` that is not part of UTF-8; reading it would replace the character unseen.
+void ExpectUtf8(std::string_view line)
+{
+    const std::string read = ToUtf8(FromUtf8(line));
+    if (read == line)
+        return;
+    const std::size_t at = std::ranges::mismatch(read, line).in2 - line.begin();
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(line[at]);
+    throw Error("the byte 0x" + std::string{kDigits[byte >> 4], kDigits[byte & 15]} + " at column "
+                + std::to_string(at + 1) + " is not UTF-8; a script is written in UTF-8");
+}
+
+} // namespace
 
 void Interpreter::Run(std::string_view script, const std::string& file)
 {
@@ -19,7 +37,9 @@ void Interpreter::Run(std::string_view script, const std::string& file)
     try {
         while (!script.empty()) {
             ++line;
-            Words words(script.substr(0, script.find('\n')));
+            const std::string_view text = script.substr(0, script.find('\n'));
+            ExpectUtf8(text);
+            Words words(text);
             script.remove_prefix(std::min(script.find('\n'), script.size() - 1) + 1);
             if (!words.AtEnd())
                 RunStatement(words);

@@ -3,29 +3,53 @@
 #include "framework/format/change_text.h"
 #include "framework/format/property_kinds.h"
 #include "host/error.h"
+#include "host/script/property_names.h"
 #include "host/text/state_string.h"
 #include "host/text/text_phrase.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 namespace vexal::host {
 namespace {
 
-/// In the order of `FormatPropertyType`.
-constexpr std::string_view kPropertyNames[] = {"Fontface",  "Fontsize",      "Bold",           "Italic",
-                                               "Underline", "TextAlignment", "TextColor",      "LineColor",
-                                               "FillColor", "LineWeight",    "LinePattern",    "StartArrowStyle",
-                                               "NoFill",    "NoBorder",      "NoTransparency", "EndArrowStyle"};
+/// How a reader names each kind of number, for its messages.
+template <class Number>
+constexpr std::string_view kKindOf = std::is_floating_point_v<Number> ? "a double"
+                                     : sizeof(Number) == 2            ? "a 16-bit integer"
+                                     : std::is_signed_v<Number>       ? "a 32-bit integer"
+                                                                      : "a 32-bit unsigned integer";
 
+/// `digits` read as a `Number`; messages quote `word`, the whole of what was written.
 template <class Number, class... Base>
-Number Parsed(std::string_view word, Base... base)
+Number Parsed(std::string_view word, std::string_view digits, Base... base)
 {
     Number number{};
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number, base...);
-    if (error != std::errc() || end != word.end() || !std::isfinite(static_cast<double>(number)))
-        throw Error(Quoted(word) + " is not a number of the kind wanted here");
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number, base...);
+    if (error == std::errc::result_out_of_range)
+        throw Error(Quoted(word) + " is beyond the range of " + std::string(kKindOf<Number>));
+    if (error != std::errc() || end != digits.end())
+        throw Error(Quoted(word) + " is not " + std::string(kKindOf<Number>));
+    if (!std::isfinite(static_cast<double>(number)))
+        throw Error(Quoted(word) + " is not a finite number");
     return number;
+}
+
+template <class Number>
+Number Parsed(std::string_view word)
+{
+    return Parsed<Number>(word, word);
+}
+
+/// The names that may stand in place of a parameter's number, in a sentence.
+std::string PropertyNames()
+{
+    std::string names;
+    for (const PropertyName& property : kPropertyNames)
+        names += std::string(names.empty() ? "" : ", ") + std::string(property.name);
+    return names;
 }
 
 /// Takes what follows a backslash off `text`.
@@ -36,10 +60,21 @@ char16_t TakeEscape(std::string_view& text)
     const std::string_view escape = text.substr(0, text.starts_with('u') ? 5 : 1);
     text.remove_prefix(escape.size());
     if (escape.size() == 5)
-        return Parsed<std::uint16_t>(escape.substr(1), 16);
+        return Parsed<std::uint16_t>(escape, escape.substr(1), 16);
     if (escape.size() != 1 || kLetters.find(escape) == std::string_view::npos)
         throw Error("\\" + std::string(escape) + " is not an escape");
     return kMeanings[kLetters.find(escape)];
+}
+
+/// The value given for a format property; a failure also says what the property takes.
+Variant PropertyValue(Words& words, const PropertyName& property)
+{
+    try {
+        return words.Value();
+    } catch (const Error& error) {
+        throw Error(std::string(error.what()) + ". " + std::string(property.name) + " takes "
+                    + std::string(property.takes));
+    }
 }
 
 } // namespace
@@ -121,7 +156,8 @@ Point Words::Position()
 std::int64_t Words::Integer(std::int64_t least, std::int64_t most)
 {
     const std::string_view word = Word();
-    const auto number = word.starts_with("0x") ? Parsed<std::int64_t>(word.substr(2), 16) : Parsed<std::int64_t>(word);
+    const auto number =
+        word.starts_with("0x") ? Parsed<std::int64_t>(word, word.substr(2), 16) : Parsed<std::int64_t>(word);
     if (number < least || number > most)
         throw Error(Quoted(word) + " is out of range");
     return number;
@@ -156,9 +192,14 @@ Variant Words::Value()
     if (word == "true" || word == "false")
         return Variant::Bool(word == "true");
     if (word.starts_with("0x"))
-        return Parsed<ULONG>(word.substr(2), 16);
-    if (word.ends_with('s'))
-        return Parsed<std::int16_t>(word.substr(0, word.size() - 1));
+        return Parsed<ULONG>(word, word.substr(2), 16);
+    const std::string_view number = word.substr(0, word.size() - (word.ends_with('s') ? 1 : 0));
+    if (number.empty() || number.find_first_not_of("+-.0123456789eE") != std::string_view::npos)
+        throw Error(
+            Quoted(word) + " is not a value. A value is an integer (5), a 16-bit integer (5s), a colour or other "
+            + "unsigned number (0xff0000ff), a double (5.0), true, false, a \"string\", [numbers] or text(\"...\")");
+    if (number.size() < word.size())
+        return Parsed<std::int16_t>(word, number);
     if (word.find_first_of(".eE") != std::string_view::npos)
         return Parsed<double>(word);
     return Parsed<LONG>(word);
@@ -170,14 +211,17 @@ std::vector<std::pair<ULONG, Variant>> Words::Params()
     while (!AtEnd()) {
         const std::string_view id = Word();
         ExpectMark('=');
-        const auto* name = std::ranges::find(kPropertyNames, id);
+        const auto* name = std::ranges::find(kPropertyNames, id, &PropertyName::name);
         if (name == std::end(kPropertyNames)) {
+            if (id.find_first_not_of("0123456789") != std::string_view::npos)
+                throw Error(Quoted(id)
+                            + " is neither a parameter number nor the name of a format property: " + PropertyNames());
             const auto number = Parsed<ULONG>(id);
             params.emplace_back(number, Value());
-        } else if (const auto text = ToChangeText({Value()})) {
+        } else if (const auto text = ToChangeText({PropertyValue(*this, *name)})) {
             params.emplace_back(kFormatPropertyTypes[name - kPropertyNames], *text);
         } else {
-            throw Error(Quoted(id) + " takes a plain value");
+            throw Error(Quoted(id) + " takes a plain value: " + std::string(name->takes));
         }
     }
     return params;

@@ -22,8 +22,9 @@ const unsigned kSteps = Setting("VEXAL_STEPS", 40);
 /// The viewer's answers to an action that does not apply to what is selected.
 bool IsRefusal(std::string_view error)
 {
-    return error.ends_with("is disabled") || error.ends_with("lets that format be changed")
-           || error.ends_with("no text is being edited");
+    return error.ends_with("is disabled") || error.find("no selected markup") != std::string_view::npos
+           || error.find("selected markup is locked") != std::string_view::npos
+           || error.ends_with("nothing is selected") || error.ends_with("no text is being edited");
 }
 
 /// Whatever a reviewer does, in whatever order, none of their work is lost.

@@ -30,6 +30,8 @@ HRESULT IDataChangeCommandImpl::Execute(IUnknown* context)
     });
 }
 
+// A command whose Execute did not act has nothing to take back or repeat, and reverting it anyway would undo a change
+// that another command made; so Undo and Redo do nothing for it and still answer S_OK, as the transmitter expects.
 HRESULT IDataChangeCommandImpl::Undo(IUnknown* context)
 {
     return AlwaysOk([&] {

@@ -121,6 +121,18 @@ TEST_F(Editing, SeveralMarkupsAreMovedFormattedAndDeletedAsOneStep)
     EXPECT_THAT(Markups(), IsEmpty());
 }
 
+TEST_F(Editing, AFormatToolThatChangesNothingSaysWhy)
+{
+    const std::string saved = Saved();
+    EXPECT_THAT(ErrorOf("format 10163"), HasSubstr("no selected markup offers Fontsize"));
+    EXPECT_THAT(ErrorOf("format 21011"),
+                HasSubstr("no selected markup holds LinePattern: a markup keeps only the format "
+                          "properties that it was created with, so give it one by creating it "
+                          "with LinePattern=VALUE"));
+    EXPECT_THAT(ErrorOf("click 20 20\nformat 1508 0"), HasSubstr("nothing is selected"));
+    EXPECT_EQ(Saved(), saved);
+}
+
 TEST_F(Editing, APastedCopyHasItsOwnRecord)
 {
     Run("menu cut");
@@ -142,7 +154,7 @@ TEST_F(Editing, ALockedMarkupDoesNotChange)
 
     const std::string saved = Saved();
     Run("drag 4 4 5 5\ndrag 7 5 8 8");
-    EXPECT_THAT(ErrorOf("format 1508 0"), HasSubstr("no selected markup"));
+    EXPECT_THAT(ErrorOf("format 1508 0"), HasSubstr("the selected markup is locked: \"menu lock\" unlocks it"));
     EXPECT_EQ(Saved(), saved);
 
     AddFilledSquare();

@@ -152,6 +152,30 @@ TEST_F(Documents, ABadStatementNamesItsLineAndEndsTheScript)
     }
 }
 
+TEST_F(Documents, AWrongValueSaysWhatWasWanted)
+{
+    const std::string create = R"(do CreateRectangleCmd 1=1 2="A1" 3=0 4=2.0 5=2.0 6=6.0 7=4.0 )";
+    for (const auto& [statement, message] : {
+             std::pair<std::string, std::string>{
+                 create + "LineColour=0xff0000ff",
+                 "\"LineColour\" is neither a parameter number nor the name of a format "
+                 "property: Fontface, Fontsize,"},
+             {create + "LineColor=red", "\"red\" is not a value. A value is an integer (5),"},
+             {create + "LineColor=red", "LineColor takes a colour, 0xRRGGBBAA"},
+             {create + "NoFill=yes", "NoFill takes true or false"},
+             {create + "8=5000000000", "\"5000000000\" is beyond the range of a 32-bit integer"},
+             {create + "8=70000s", "\"70000s\" is beyond the range of a 16-bit integer"},
+             {create + "8=0x1ffffffff", "\"0x1ffffffff\" is beyond the range of a 32-bit unsigned integer"},
+             {create + "8=1e309", "\"1e309\" is beyond the range of a double"},
+             {create + "8=1.2.3", "\"1.2.3\" is not a double"},
+             {create + "8=\xff", "the byte 0xFF at column 64 is not UTF-8"},
+             {"sheet \"A\xc3\"", "the byte 0xC3 at column 9 is not UTF-8"},
+         }) {
+        EXPECT_THAT(ErrorOf(statement), HasSubstr(message)) << statement;
+        EXPECT_TRUE(Markups().empty());
+    }
+}
+
 TEST_F(Documents, AreRenderedInEachFormat)
 {
     Run(kSquare);
