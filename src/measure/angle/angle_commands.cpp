@@ -2,6 +2,8 @@
 
 #include "framework/model/model_access.h"
 #include "interfaces/markup_types.h"
+#include "measure/record_name.h"
+#include "module/resource_strings.h"
 
 namespace vexal {
 
@@ -17,12 +19,14 @@ bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model
     return true;
 }
 
-/// The record gets its name and label from the first draw.
+/// The record starts with an empty readout name, which the first draw completes.
 void CreateMeasureAngleCmd2D::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
     if (!IsOnNamedPage())
         return;
-    AddMarkupRecord(context, model, {.type = markup_type::kAngle, .category = u"Dimension"});
+    const String name = LoadResourceString(kAngleNameString);
+    AddMarkupRecord(context, model,
+                    {.type = markup_type::kAngle, .category = u"Dimension", .label = name, .name = name});
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
 }
 
