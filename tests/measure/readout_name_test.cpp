@@ -1,5 +1,8 @@
 #include "support/review.h"
 
+#include "interfaces/classes.h"
+#include "platform/system/registry.h"
+
 namespace vexal {
 namespace {
 
@@ -127,6 +130,17 @@ TEST_F(ReadoutName, AGivenLabelOutlastsTheFirstDraw)
     Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 122="Length Measurement" 110="Hall")");
     EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
     EXPECT_EQ(Field("label"), "Hall");
+}
+
+TEST_F(ReadoutName, AGripDragThatCannotNameTheMeasurementChangesNothing)
+{
+    Run(kLength);
+    Run("click 2.5 1.4");
+    const std::string before = Saved();
+    RegistryKey::ClassesRoot().Open(u"CLSID").Delete(ToString(classes::UpdateMetaDataCmd.clsid));
+    Run("drag 4 1 5 1");
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
 }
 
 } // namespace

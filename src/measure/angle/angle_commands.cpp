@@ -13,6 +13,11 @@ bool CreateMeasureAngleCmd2D::ReadParams(const Params& params)
     return angle_ && ReadAddress(params) && params.Require(Cmd_Param_OverlayLevel, level_);
 }
 
+HRESULT CreateMeasureAngleCmd2D::get_AffectedPages(VARIANT* pages)
+{
+    return address_.page.empty() ? S_OK : Guarded([&] { return ReturnVariant(address_.page, pages); });
+}
+
 bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
 {
     Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
