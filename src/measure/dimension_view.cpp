@@ -23,40 +23,12 @@ ComPtr<IMarkupRecord> CDimension2DView::Record() const
     return page_.empty() ? nullptr : FindRecord(editor_, page_, IdOf(Model<IDrawObject2D>().Get()));
 }
 
-HRESULT CDimension2DView::DeStylize()
-{
-    RETURN_IF_FAILED(CDrawObjectViewImpl::DeStylize());
-    return NoteNameBeforeDraw();
-}
-
-HRESULT CDimension2DView::put_UpdateLabel(VARIANT_BOOL update)
-{
-    updateLabel_ = update;
-    return update == VARIANT_TRUE ? NoteNameBeforeDraw() : S_OK;
-}
-
-HRESULT CDimension2DView::NoteNameBeforeDraw()
-{
-    const auto record = nameBeforeDraw_ ? nullptr : Record();
-    return record ? Guarded([&] { return Store(String(record->Get(RecordField::Name)), nameBeforeDraw_); }) : S_OK;
-}
-
-bool CDimension2DView::TakeNeedToRename(const String& readout, int prefix)
+ComPtr<IMarkupRecord> CDimension2DView::RecordToRename(const String& readout, int prefix)
 {
     const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
-    const auto previous = std::exchange(previousReadout_, readout);
-    const auto nameBefore = std::exchange(nameBeforeDraw_, std::nullopt);
-    if (!requested && (!previous || *previous == readout))
-        return false;
-
-    const auto record = nameBefore ? Record() : nullptr;
-    return !record || record->Get(RecordField::Name) == *nameBefore || IsNamedAfterAReadout(*record, prefix);
-}
-
-void CDimension2DView::NoteNoReadout()
-{
-    previousReadout_.emplace();
-    nameBeforeDraw_.reset();
+    const bool isFirstDraw = !std::exchange(previousReadout_, readout);
+    const auto record = requested || !isFirstDraw ? Record() : nullptr;
+    return record && HasOutdatedReadoutName(*record, prefix, readout) ? record : nullptr;
 }
 
 HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
@@ -69,10 +41,10 @@ HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
         overlay.SetMatrixInchRotateAround(turn.degrees, turn.centre);
 
     const Drawing drawing{overlay, *model, FormatOf(*model), points};
-    if (const Readout readout = DrawMeasurement(drawing); readout.text.empty())
-        NoteNoReadout();
-    else
+    if (const Readout readout = DrawMeasurement(drawing); !readout.text.empty())
         HandOver(drawing, readout);
+    else if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
+        RenewReadoutName(*record, kMeasurementNameString, readout.text);
     return S_OK;
 }
 
@@ -182,8 +154,9 @@ void PointListDimensionView::DrawTurnedReadout(const Drawing& drawing, const Str
 void PointListDimensionView::HandOver(const Drawing& drawing, const Readout& readout)
 {
     GetPendingLabelInfo().readout = readout.text;
-    if (TakeNeedToRename(readout.text, kMeasurementNameString))
-        drawing.model.ModifyLabel();
+    // As the model's ModifyLabel would, but leaving the names that the reviewer gave.
+    if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
+        RenewReadoutName(*record, kMeasurementNameString, TakePendingReadout());
 
     if (const auto dimension = Model<IDimension2D2>(); dimension && level_ == kMarkupOverlay)
         dimension->put_FontName(Bstr(drawing.overlay.GetFont().face));

@@ -12,10 +12,6 @@ namespace vexal {
 /// only what tells them that the record needs a new name.
 class CDimension2DView : public CDrawObjectViewImpl
 {
-public:
-    HRESULT DeStylize() override;
-    HRESULT put_UpdateLabel(VARIANT_BOOL update) override;
-
 protected:
     /// Those of the shown sheet; null when it has none.
     SheetSettings* Settings() const;
@@ -23,19 +19,12 @@ protected:
     /// The viewer's record of the measurement; null for a drag clone.
     ComPtr<IMarkupRecord> Record() const;
 
-    /// Whether the record is to be named after `readout`, because `UpdateLabel` asks for it or the readout has changed.
-    /// `prefix` is the resource string that such names begin with.
-    bool TakeNeedToRename(const String& readout, int prefix);
-    /// The record keeps its name for now, and takes that of the next readout.
-    void NoteNoReadout();
+    /// The record, when a readout name of it is not that of `readout`, an empty one included; else null. `prefix` is
+    /// the resource string that such names begin with. A name that the reviewer gave is never the view's to change.
+    ComPtr<IMarkupRecord> RecordToRename(const String& readout, int prefix);
 
 private:
-    HRESULT NoteNameBeforeDraw();
-
-    /// The record's name when the next draw became due. The viewer draws only once a step is over, and a name of the
-    /// reviewer's own that an undo has brought back in between must outlast that draw.
-    std::optional<String> nameBeforeDraw_;
-    /// None before the first draw, so that merely showing a loaded markup leaves its name alone.
+    /// None before the first draw, so that merely showing a loaded markup leaves its record alone.
     std::optional<String> previousReadout_;
 };
 

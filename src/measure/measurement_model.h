@@ -33,7 +33,7 @@ public:
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
-    /// Takes another name only as a part of a callout, whose loading goes by the names of its parts.
+    /// Keeps its own element name, except inside a callout, whose loading goes by the names that it gives its parts.
     HRESULT SerializeAsType(BSTR name, VARIANT serializer, unsigned flags) override
     {
         return parent_ ? CPolyline2DTemplate::SerializeAsType(name, serializer, flags) : Serialize(serializer, flags);

@@ -94,7 +94,9 @@ Resolution Resolution::OfExponent(int exponent)
 
 Resolution Resolution::OfPrecision(int precision)
 {
-    return OfExponent(1 - precision);
+    // Not cut as computed digits are: the reviewer asked for these.
+    const int decimals = std::clamp(precision - 1, 0, static_cast<int>(kMostChosenDecimals));
+    return {std::pow(10.0, -decimals), decimals};
 }
 
 Resolution Resolution::OfFractionPrecision(int precision)

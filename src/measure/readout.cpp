@@ -13,10 +13,11 @@ constexpr char16_t kAbout[] = u"~ ";
 constexpr int kRadiansString = 646;
 
 /// None leaves the digits to the zoom.
-std::optional<Resolution> ChosenResolution(const UnitChoice& units, double tolerance)
+std::optional<Resolution> ChosenResolution(const UnitChoice& units, double tolerance, Quantity quantity)
 {
+    // Square feet have no fractions to show, so an area is rounded once, to whole units.
     if (units.displayUnit == Unit_FeetAndFractionalInches)
-        return Resolution::OfFractionPrecision(units.fractionPrecision);
+        return quantity == Quantity::Area ? Resolution{} : Resolution::OfFractionPrecision(units.fractionPrecision);
     if (units.displayUnit != Unit_AsMeasured && units.decimalPrecision > 0)
         return Resolution::OfPrecision(units.decimalPrecision);
     if (units.displayUnit == Unit_FeetAndDecimalInches)
@@ -53,7 +54,7 @@ Readout FormatMeasurementText(const Measured& measured, const UnitChoice& units,
     if (!std::isfinite(tolerance))
         return {};
 
-    const auto chosen = ChosenResolution(units, tolerance);
+    const auto chosen = ChosenResolution(units, tolerance, measured.quantity);
     const Resolution resolution = chosen.value_or(Resolution::OfExponent(ExponentAbove(tolerance)));
     if (measured.quantity == Quantity::Length && IsFeetAndInches(unit)) {
         const bool inFractions = units.displayUnit == Unit_FeetAndFractionalInches;

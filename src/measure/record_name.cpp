@@ -4,6 +4,35 @@
 #include "module/resource_strings.h"
 
 namespace vexal {
+namespace {
+
+/// Every readout starts so.
+constexpr StringView kReadoutStart = u"~ ";
+
+/// The fields of the record that a draw may rename.
+struct ReadoutNames
+{
+    String wanted;
+    bool name = false;
+    bool label = false;
+
+    ReadoutNames(IMarkupRecord& record, int prefix, StringView readout)
+    {
+        const String start = LoadResourceString(prefix);
+        wanted = start + String(readout);
+        const auto outdated = [&](StringView text) {
+            // No name at all is one to be filled.
+            const bool isReadoutName =
+                text.empty() || text == start
+                || (text.starts_with(start) && text.substr(start.size()).starts_with(kReadoutStart));
+            return isReadoutName && text != wanted;
+        };
+        name = outdated(record.Get(RecordField::Name));
+        label = LabelFollowsName(record) && outdated(record.Get(RecordField::Label));
+    }
+};
+
+} // namespace
 
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
 {
@@ -13,9 +42,19 @@ void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
         record.Set(RecordField::Label, name);
 }
 
-bool IsNamedAfterAReadout(IMarkupRecord& record, int prefix)
+bool HasOutdatedReadoutName(IMarkupRecord& record, int prefix, StringView readout)
 {
-    return record.Get(RecordField::Name).starts_with(LoadResourceString(prefix));
+    const ReadoutNames names(record, prefix, readout);
+    return names.name || names.label;
+}
+
+void RenewReadoutName(IMarkupRecord& record, int prefix, StringView readout)
+{
+    const ReadoutNames names(record, prefix, readout);
+    if (names.name)
+        record.Set(RecordField::Name, names.wanted);
+    if (names.label)
+        record.Set(RecordField::Label, names.wanted);
 }
 
 } // namespace vexal

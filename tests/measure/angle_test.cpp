@@ -1,5 +1,9 @@
 #include "measure/measuring.h"
 
+#include "host/editing/commands.h"
+#include "interfaces/angle.h"
+#include "interfaces/classes.h"
+
 #include "platform/system/fonts.h"
 #include "platform/system/services.h"
 
@@ -126,6 +130,21 @@ TEST_F(Angle, AViewAndAControlThatOutliveTheModelRefuseToWork)
     EXPECT_EQ(Query<IControlFeedBack>(control)->CreateModifyCmd(command.Out(), Variant(1), Variant(u"A1")), E_FAIL);
     EXPECT_EQ(control->Stylize(), E_FAIL);
     EXPECT_EQ(view->Stylize(), E_FAIL);
+}
+
+TEST_F(Angle, ItsCreationAffectsThePageThatItWasExecutedFor)
+{
+    const auto create = host::NewCommand(classes::CreateMeasureAngleCmd2D, {});
+    ASSERT_EQ(Query<IMeasureAngleOperator2D>(create)->SetOperatorData({{{2, 2}, {4, 4}, 30, 75}, 1, 0, u"A1"}), S_OK);
+    Variant pages;
+    EXPECT_EQ(create->get_AffectedPages(pages.Out()), S_OK);
+    EXPECT_EQ(pages.vt, VT_EMPTY) << "before it has read its parameters";
+
+    Viewer().Transmit(create);
+    create->put_Param(Cmd_Param_Page, Variant(u"B2"));
+    EXPECT_EQ(create->get_AffectedPages(pages.Out()), S_OK);
+    ASSERT_EQ(pages.vt, VT_BSTR);
+    EXPECT_EQ(TextOf(pages.bstrVal), u"A1");
 }
 
 } // namespace

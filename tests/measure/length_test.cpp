@@ -119,6 +119,25 @@ TEST_F(LengthMeasurement, RegainsItsLabelPointWhenACommandGivesItTwo)
     EXPECT_TRUE(Near(Points(), {1, 1, 3, 1, 2, 1.525}));
 }
 
+TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndKeepsItsLayout)
+{
+    Create("1 1 4 1 2.5 2");
+    Run("click 2.5 1.875");
+    EXPECT_EQ(Drawing(2).size(), 3U);
+    const auto laidOut = Drawing();
+
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 2.5 2 9 9])");
+    EXPECT_TRUE(Drawing(2).empty());
+    EXPECT_TRUE(SameDrawing(Drawing(), laidOut));
+    EXPECT_TRUE(Near(Points(), {1, 1, 4, 1, 2.5, 2, 9, 9}));
+
+    LoadSheet("");
+    Create("1 1 4 1 9 9 8 8");
+    Run("click 2.5 1.5");
+    EXPECT_EQ(Run("print selection")[0]["ids"], Json({1}));
+    EXPECT_TRUE(Drawing(2).empty());
+}
+
 TEST_F(LengthMeasurement, TurnsWithItsText)
 {
     Run("set decimal-precision 2");

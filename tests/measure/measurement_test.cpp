@@ -178,7 +178,8 @@ TEST_F(Measurement, CompletesAnOldRecordAndLeavesAChosenLabelAlone)
     EXPECT_EQ(Saved("Record", "Version"), "2.1");
 
     Run("set scale 1 2");
-    ExpectToRead("~ 8.0 sq in");
+    EXPECT_EQ(Readouts(), "~ 8.0 sq in");
+    EXPECT_EQ(First("name"), "Hall");
     EXPECT_EQ(First("label"), "Hall");
 }
 
@@ -199,7 +200,7 @@ TEST_F(Measurement, AnUndoBringsBackAChosenNameButNoOutdatedNumber)
     Run("undo");
     EXPECT_EQ(First("label"), "Hall");
     Run("set scale 1 1");
-    EXPECT_EQ(First("name"), "Measurement: ~ 4.0 in");
+    EXPECT_EQ(First("name"), "Hall");
 }
 
 TEST_F(Measurement, FromAnOldFileOffersTheFormatPropertiesOfItsKind)

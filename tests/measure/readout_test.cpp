@@ -71,11 +71,15 @@ TEST(Readout, TakesItsDigitsFromThePrecisionOrElseThePixel)
         {{9.996, 1}, {1, 1, 3}, "~ 10.00 in"},
         {{0, 0.01}, {1, 1}, "~ 0.0 in"},
         {{0, 0}, {1, 1}, "~ 0.000000000000000 in"},
-        {{0, 1}, {1, 1, 2000000000}, "~ 0.000000000000000 in"},
+        {{0.1, 1}, {1, 1, 17}, "~ 0.1000000000000000 in"},
         {{99.7 * 144, 1, kArea}, {1, 12}, "~ 100 sq ft"},
         {{9.6 * 144, 1, kArea}, {1, 12}, "~ 10 sq ft"},
         {{2.51 * 144, 1, kArea}, {1, 12}, "~ 3 sq ft"},
+        {{2.49 * 144, 1, kArea}, {1, 12}, "~ 2 sq ft"},
+        {{2.49 * 144, 1, kArea}, {1, 12, 0, 2}, "~ 2 sq ft"},
     });
+    // The most decimals that the reviewer can ask for.
+    EXPECT_EQ(FormatMeasurementText({0, 1}, {1, 1, 2000000000}, {}).text, u"~ 0." + String(99, u'0') + u" in");
 }
 
 TEST(Readout, WritesFeetAndInches)

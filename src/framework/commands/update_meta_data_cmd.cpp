@@ -1,6 +1,7 @@
 #include "framework/commands/update_meta_data_cmd.h"
 
 #include "framework/model/model_access.h"
+#include "interfaces/dimension.h"
 
 #include <algorithm>
 
@@ -43,8 +44,8 @@ bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
         return false;
     before_ = {{RecordField::ModificationStamp, String(record->Get(RecordField::ModificationStamp))}};
 
-    // The show is only queued, so the halo is drawn after the status is written.
-    RedrawForStatus(context);
+    // The show is only queued, so the view is drawn after the field is written.
+    Redraw(context);
     if (field_ == u"Modified")
         record->MarkModified();
     for (const auto& [name, field] : kPlainFields)
@@ -69,7 +70,7 @@ void CUpdateMetaDataCmd::Revert(const CommandContext& context)
         return;
     for (auto field = before_.rbegin(); field != before_.rend(); ++field)
         record->Set(field->first, field->second);
-    RedrawForStatus(context);
+    Redraw(context);
     NotifyChange(context);
 }
 
@@ -97,10 +98,12 @@ void CUpdateMetaDataCmd::UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D*
     Change(record, RecordField::Label, label);
 }
 
-/// The status shows as a halo.
-void CUpdateMetaDataCmd::RedrawForStatus(const CommandContext& context) const
+/// The status shows as a halo, and a measurement's view brings a readout name that an undo gave back up to date.
+void CUpdateMetaDataCmd::Redraw(const CommandContext& context) const
 {
-    if (const auto model = field_ == u"Status" ? context.FindMarkup(address_) : nullptr)
+    const bool isNaming = field_ == u"Name" || field_ == u"Label";
+    const auto model = field_ == u"Status" || isNaming ? context.FindMarkup(address_) : nullptr;
+    if (model && (!isNaming || Query<IDimension2D>(model.Get())))
         const HiddenView redrawn(context, *model);
 }
 

@@ -21,7 +21,7 @@ private:
     /// Writes a field and notes for Undo what it held.
     void Change(IMarkupRecord& record, RecordField field, StringView text);
     void UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D* model);
-    void RedrawForStatus(const CommandContext& context) const;
+    void Redraw(const CommandContext& context) const;
 
     String field_;
     String value_;

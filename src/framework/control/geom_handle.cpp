@@ -189,18 +189,21 @@ ComPtr<IDataChangeCommandGroup> CGeomHandleImpl::EndDragGrip(Point pointer)
     ComPtr<IDataChangeCommand> reshape;
     owner->CreateModifyCmd(reshape.Out(), Variant(IdOf(model.Get())), Variant(ModelPage()));
     const auto recordUpdate = MakeRecordUpdate(*model);
-    return reshape ? MakeGroup({recordUpdate, reshape, following}) : nullptr;
+    return reshape && recordUpdate ? MakeGroup({*recordUpdate, reshape, following}) : nullptr;
 }
 
-/// A measurement is named after what its clone read last; any other markup notes the reviewer's view.
-ComPtr<IDataChangeCommand> CGeomHandleImpl::MakeRecordUpdate(IDrawObject2D& model) const
+/// A measurement is named after what its clone read last; any other markup notes the reviewer's view, if it can. None
+/// when the measurement cannot be named, which fails the whole drag.
+std::optional<ComPtr<IDataChangeCommand>> CGeomHandleImpl::MakeRecordUpdate(IDrawObject2D& model) const
 {
     const String readout = TakePendingReadout();
     if (!IsMarkup(model))
-        return nullptr;
+        return ComPtr<IDataChangeCommand>();
     if (readout.empty() || !IsNamedAfterItsReadout(MarkupTypeOf(model)))
         return MakeViewMetadataCmd();
-    return MakeMetaDataCmd(IdOf(&model), ModelPage(), u"Name", LoadResourceString(kMeasurementNameString) + readout);
+    auto naming =
+        MakeMetaDataCmd(IdOf(&model), ModelPage(), u"Name", LoadResourceString(kMeasurementNameString) + readout);
+    return naming ? std::optional(std::move(naming)) : std::nullopt;
 }
 
 } // namespace vexal

@@ -3,6 +3,8 @@
 #include "framework/box.h"
 #include "framework/control/control_impl.h"
 
+#include <optional>
+
 namespace vexal {
 
 /// How far the rotation grip stands from its markup.
@@ -38,7 +40,7 @@ private:
     Point Constrained(Point pointer) const;
     HRESULT DragGrip(Point pointer);
     ComPtr<IDataChangeCommandGroup> EndDragGrip(Point pointer);
-    ComPtr<IDataChangeCommand> MakeRecordUpdate(IDrawObject2D& model) const;
+    std::optional<ComPtr<IDataChangeCommand>> MakeRecordUpdate(IDrawObject2D& model) const;
 
     Point origin_;
     int id_ = -1;

@@ -95,7 +95,9 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
         markupType_.empty() ? LoadResourceString(kMeasurementNameString) : GiveLabel(model, markupType_);
     if (const Measurement* measurement = MeasurementOf(kind_)) {
         model.put_MarkupType(Bstr(measurement->markupType));
-        AddMarkupRecord(context, model, {measurement->markupType, u"Dimension", label, label});
+        // Its first draw names it after its readout, and labels it so too unless it was given a label.
+        const String name = LoadResourceString(kMeasurementNameString);
+        AddMarkupRecord(context, model, {measurement->markupType, u"Dimension", label_.empty() ? name : label, name});
     } else {
         AddMarkupRecord(context, model, {markupType_, markupType_, label});
     }

@@ -98,6 +98,7 @@ void CAngle2D::WriteAttributes(QMXCore::XmlElement& element)
     for (const double* number : NumbersOf(data_))
         points += DoubleToText(*number) + u" ";
     element.Add(u"Points", points);
+    // An angle without a record writes no instance id rather than an empty one, which a loader would only look up.
     WriteInstanceId(element);
     element.Add(u"MarkupVersion", kAngleVersion);
     passThrough_.WriteTo(element);

@@ -2,6 +2,8 @@
 
 #include "framework/model/model_access.h"
 #include "interfaces/markup_types.h"
+#include "measure/record_name.h"
+#include "module/resource_strings.h"
 
 namespace vexal {
 
@@ -11,18 +13,25 @@ bool CreateMeasureAngleCmd2D::ReadParams(const Params& params)
     return angle_ && ReadAddress(params) && params.Require(Cmd_Param_OverlayLevel, level_);
 }
 
+HRESULT CreateMeasureAngleCmd2D::get_AffectedPages(VARIANT* pages)
+{
+    return address_.page.empty() ? S_OK : Guarded([&] { return ReturnVariant(address_.page, pages); });
+}
+
 bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
 {
     Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
     return true;
 }
 
-/// The record gets its name and label from the first draw.
+/// The record starts with an empty readout name, which the first draw completes.
 void CreateMeasureAngleCmd2D::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
     if (!IsOnNamedPage())
         return;
-    AddMarkupRecord(context, model, {.type = markup_type::kAngle, .category = u"Dimension"});
+    const String name = LoadResourceString(kAngleNameString);
+    AddMarkupRecord(context, model,
+                    {.type = markup_type::kAngle, .category = u"Dimension", .label = name, .name = name});
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
 }
 

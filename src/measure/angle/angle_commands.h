@@ -37,6 +37,9 @@ public:
 
     CreateMeasureAngleCmd2D() : MeasureAngleOperatorImpl2D(Cmd_Param_Page) {}
 
+    /// The page that Execute read, not the parameter as it may have been set since.
+    HRESULT get_AffectedPages(VARIANT* pages) override;
+
 private:
     bool ReadParams(const Params& params) override;
     const ClassInfo& ModelClass() const override { return classes::Angle2D; }

@@ -9,7 +9,6 @@
 namespace vexal {
 namespace {
 
-constexpr int kAngleNameString = 526;
 /// The legs run a tenth past the arc.
 constexpr double kLegReach = 1.1;
 constexpr double kSameTolerance = 1e-10;
@@ -58,7 +57,8 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
 
     const String readout = ReadAngle(angle, *settings, overlay);
     if (readout.empty()) {
-        NoteNoReadout();
+        if (const auto record = RecordToRename(readout, kAngleNameString))
+            RenewReadoutName(*record, kAngleNameString, readout);
         DrawLegs(overlay, format, angle);
         return S_OK;
     }
@@ -73,12 +73,12 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
     if (HasBorder(format))
         overlay.AddInchRectangle(box.min, box.max, 0);
     DrawReadout(overlay, format, readout, box);
-    if (const auto record = TakeNeedToRename(readout, kAngleNameString) ? Record() : nullptr)
-        NameAfterReadout(*record, kAngleNameString, readout);
+    if (const auto record = RecordToRename(readout, kAngleNameString))
+        RenewReadoutName(*record, kAngleNameString, readout);
     return S_OK;
 }
 
-/// A change of zoom or scale asks for a new name, whether or not the digits change.
+/// A change of zoom or scale has a readout name checked, whether or not the digits change.
 String CAngle2DView::ReadAngle(const AngleData& angle, SheetSettings& settings, const VexalOverlay& overlay)
 {
     const double tolerance = PageScale(settings, overlay, angle.vertex).Tolerance();

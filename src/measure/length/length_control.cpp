@@ -22,15 +22,18 @@ HRESULT CLength2DControl::Init(IUnknown* parent, VARIANT editor)
         if (const auto view = ViewOf(*model))
             view->Stylize();
     }
-    RETURN_IF_FAILED(VertexControlImpl::Init(parent, editor));
-    return dragged_ ? S_OK : E_FAIL;
+    return VertexControlImpl::Init(parent, editor);
 }
 
+/// Only a length of two measured points and a label point has grips.
 HRESULT CLength2DControl::PlaceGrips(IPolyline2D& model)
 {
     dragged_ = LengthPointsOf(model);
-    if (dragged_)
-        acceptedLabel_ = (*dragged_)[kLengthLabelIndex];
+    if (!dragged_) {
+        grips_.Close();
+        return E_FAIL;
+    }
+    acceptedLabel_ = (*dragged_)[kLengthLabelIndex];
     return VertexControlImpl::PlaceGrips(model);
 }
 

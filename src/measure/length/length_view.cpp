@@ -1,7 +1,6 @@
 #include "measure/length/length_view.h"
 
 #include "framework/view/pen.h"
-#include "measure/length/dimension_layout.h"
 #include "measure/length/length_grips.h"
 
 namespace vexal {
@@ -54,7 +53,9 @@ Readout CLength2DView::DrawMeasurement(const Drawing& drawing)
 {
     const auto& [overlay, model, format, points] = drawing;
     const Baseline measured(points[0], points[1]);
-    const DimensionLayout layout = PlaceLabelPoint(model, measured, points);
+    if (points.size() <= 3 || !layout_)
+        layout_ = PlaceLabelPoint(model, measured, points);
+    const DimensionLayout layout = *layout_;
     Readout readout = ReadLength(drawing, points.first(2));
 
     SetPen(drawing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measure/dimension_view.h"
+#include "measure/length/dimension_layout.h"
 
 namespace vexal {
 
@@ -13,6 +14,9 @@ public:
 
 private:
     Readout DrawMeasurement(const Drawing& drawing) override;
+
+    /// Of the last draw. A length of more than three points is not laid out again, but drawn as it was.
+    std::optional<DimensionLayout> layout_;
 };
 
 } // namespace vexal

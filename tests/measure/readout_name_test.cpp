@@ -1,0 +1,147 @@
+#include "support/review.h"
+
+#include "interfaces/classes.h"
+#include "platform/system/registry.h"
+
+namespace vexal {
+namespace {
+
+/// A measurement's record keeps the name and label that the reviewer gave, whatever is drawn, and a name made of the
+/// prefix and a readout always shows the readout that the sheet shows. Each runs in the viewer's own settings.
+class ReadoutName : public Review
+{
+protected:
+    static constexpr std::string_view kLength =
+        R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true)";
+
+    std::string Field(const char* field, std::size_t index = 0) { return Markups().at(index)[field]; }
+
+    /// The saved records, which hold every field.
+    std::string Records()
+    {
+        std::string records;
+        const std::string saved = Saved();
+        for (std::size_t at = saved.find("<Record "); at != std::string::npos; at = saved.find("<Record ", at + 1))
+            records += saved.substr(at, saved.find("/>", at) + 2 - at) + "\n";
+        return records;
+    }
+
+    /// A measurement named "Hall" through a command, a change of setting, and the undo of the name: the name that
+    /// the undo gives back is made of a readout, and takes that of the sheet as it is now.
+    void ExpectTheUndoToRenew(std::string_view create, std::string_view setting, const std::string& readoutName,
+                              const std::string& renewed)
+    {
+        Run(create);
+        EXPECT_EQ(Field("name"), readoutName);
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Hall")");
+        Run(setting);
+        EXPECT_EQ(Field("name"), "Hall") << "a setting renames nothing that the reviewer named";
+        Run("undo");
+        EXPECT_EQ(Field("name"), renewed);
+        EXPECT_EQ(Field("label"), renewed);
+        Run("redo");
+        EXPECT_EQ(Field("name"), "Hall");
+    }
+};
+
+TEST_F(ReadoutName, ANamedMeasurementOfEachKindComesBackFromDeleteAndUndoAsItWas)
+{
+    const std::string_view creates[] = {
+        kLength,
+        R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1 1 4 1 4 3] 31=3 32=true)",
+        R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1 1 4 1 4 3] 31=4 32=true)",
+        "angle 1 10 10 12 12 30 75",
+    };
+    for (const std::string_view create : creates) {
+        SCOPED_TRACE(create);
+        LoadSheet("");
+        Run(create);
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Hall")");
+        const std::string before = Records();
+        Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")");
+        Run("undo");
+        EXPECT_EQ(Field("name"), "Hall");
+        EXPECT_EQ(Records(), before);
+        Run("redo\nundo");
+        EXPECT_EQ(Records(), before);
+    }
+}
+
+TEST_F(ReadoutName, AnUndoOfAReshapeKeepsTheLabelThatTheReviewerGave)
+{
+    const char* reshapes[] = {"click 2.5 1.4\ndrag 4 1 5 1",
+                              R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0])"};
+    for (const char* reshape : reshapes) {
+        SCOPED_TRACE(reshape);
+        LoadSheet("");
+        Run(kLength);
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Label" 101="My label")");
+        const std::string before = Records();
+        Run(reshape);
+        EXPECT_EQ(Field("name"), "Measurement: ~ 4.0 in");
+        Run("undo");
+        EXPECT_EQ(Field("label"), "My label");
+        EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
+        EXPECT_EQ(Records(), before);
+    }
+    // A draw of its own never takes the reviewer's label, even while the label still follows the name.
+    EXPECT_EQ(Field("label"), "My label");
+}
+
+TEST_F(ReadoutName, AnUndoPastAChangeOfScaleShowsTheNewReadout)
+{
+    ExpectTheUndoToRenew(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 5.0 1.0] 31=2 32=true)",
+                         "set scale 1 2", "Measurement: ~ 4.0 in", "Measurement: ~ 8.0 in");
+}
+
+TEST_F(ReadoutName, AnUndoPastAChangeOfDisplayUnitShowsTheNewReadout)
+{
+    ExpectTheUndoToRenew(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 5.0 1.0] 31=2 32=true)",
+                         "set display-unit 6", "Measurement: ~ 4.0 in", "Measurement: ~ 102 mm");
+}
+
+TEST_F(ReadoutName, AnUndoPastAChangeOfAngleUnitShowsTheNewReadout)
+{
+    ExpectTheUndoToRenew("angle 1 10 10 12 12 30 75", "set angle-unit 1", "Angle: ~ 45.0 \u00B0", "Angle: ~ 0.79 rad");
+}
+
+TEST_F(ReadoutName, AZoomLeavesANamedAngleAlone)
+{
+    Run("angle 2 10 10 12 12 30 75");
+    Run(R"(do UpdateMetaDataCmd 1=2 2="A1" 100="Name" 101="Corner")");
+    Run("set zoom 50");
+    EXPECT_EQ(Field("name"), "Corner");
+    EXPECT_EQ(Field("label"), "Corner");
+}
+
+TEST_F(ReadoutName, WithoutAReadoutIsTheBarePrefix)
+{
+    Run(std::string(kLength) + "\nangle 2 10 10 12 12 30 75\nset scale 0 1");
+    EXPECT_EQ(Field("name", 0), "Measurement: ");
+    EXPECT_EQ(Field("label", 0), "Measurement: ");
+    EXPECT_EQ(Field("name", 1), "Angle: ");
+    Run("set scale 1 1");
+    EXPECT_EQ(Field("name", 0), "Measurement: ~ 3.0 in");
+    EXPECT_EQ(Field("name", 1), "Angle: ~ 45.0 \u00B0");
+}
+
+TEST_F(ReadoutName, AGivenLabelOutlastsTheFirstDraw)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 122="Length Measurement" 110="Hall")");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
+    EXPECT_EQ(Field("label"), "Hall");
+}
+
+TEST_F(ReadoutName, AGripDragThatCannotNameTheMeasurementChangesNothing)
+{
+    Run(kLength);
+    Run("click 2.5 1.4");
+    const std::string before = Saved();
+    RegistryKey::ClassesRoot().Open(u"CLSID").Delete(ToString(classes::UpdateMetaDataCmd.clsid));
+    Run("drag 4 1 5 1");
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
+}
+
+} // namespace
+} // namespace vexal
