@@ -50,6 +50,9 @@ HRESULT EditSession::Open(Editor& editor, const VexalOverlay& overlay, ITextEdit
         return E_FAIL;
 
     isGrouping_ = false;
+    // An edit opened over a running one keeps the set from before both.
+    if (!isOpen_)
+        formatAtOpen_ = CharacterStatesOf(FormatOf(text_));
     isOpen_ = true;
     menu_.emplace(editor);
     SetScreenScale(*own_, overlay.InchToScreenScale());
@@ -129,6 +132,8 @@ HRESULT EditSession::EndEdit()
     history_ = {};
     isOpen_ = false;
     const bool editedCopy = std::exchange(editsCopy_, false);
+    if (editedCopy)
+        GiveCharacterStates(FormatOf(text_), formatAtOpen_);
     if (!editedCopy || isClosing_) {
         Finish(false);
         return editedCopy ? S_OK : E_FAIL;

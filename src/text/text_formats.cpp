@@ -116,6 +116,27 @@ void TakeFormatOfPhrases(FormatProperties& format, const Phrases& phrases, bool 
         Publish(format, type, PhrasesAgreeOn(type, phrases, isStamp) ? ValueOfPhrase(*phrases[0], type) : kMixedValue);
 }
 
+CharacterStates CharacterStatesOf(FormatProperties& format)
+{
+    CharacterStates states;
+    for (const FormatPropertyType type : kMixableTypes)
+        if (FormatProperty* property = FindProperty(format, type))
+            states.emplace_back(type, StateOf(*property));
+    return states;
+}
+
+void GiveCharacterStates(FormatProperties& format, const CharacterStates& states)
+{
+    for (const auto& [type, state] : states) {
+        if (FormatProperty* property = FindProperty(format, type)) {
+            property->SetValue(state.value);
+            property->SetEnabled(state.enabled);
+            property->SetModifierType(state.modifierType);
+            property->SetModifierValue(state.modifier);
+        }
+    }
+}
+
 void ShowCharacterFormats(FormatProperties& format, UiItemTarget& tools)
 {
     std::vector<std::pair<FormatProperty*, VARIANT_BOOL>> before;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/format/format_properties.h"
+#include "framework/format/format_property.h"
 #include "platform/viewer/text_component.h"
 
 namespace vexal {
@@ -16,6 +17,11 @@ void MarkMixedValues(FormatProperties& format, const Phrases& phrases, bool isSt
 
 /// Gives the set the size, colour and bold of the phrases, or marks them.
 void TakeFormatOfPhrases(FormatProperties& format, const Phrases& phrases, bool isStamp);
+
+/// The size, colour and bold of a set as they stand, marks and modifiers included.
+using CharacterStates = std::vector<std::pair<FormatPropertyType, PropertyState>>;
+CharacterStates CharacterStatesOf(FormatProperties& format);
+void GiveCharacterStates(FormatProperties& format, const CharacterStates& states);
 
 /// Shows the set in the viewer's format tools, with those for frame and fill turned off.
 void ShowCharacterFormats(FormatProperties& format, UiItemTarget& tools);
