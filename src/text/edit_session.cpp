@@ -110,7 +110,9 @@ void EditSession::Close()
     isGrouping_ = false;
 }
 
-/// Runs once however the edit ends: the component may close its window by itself, or inside `Stop`.
+/// Runs once however the edit ends: the component may close its window by itself, or inside `Stop`. An edit counts as
+/// committed only when its step went to the viewer's history, whatever the component answers, so that the menu offers
+/// Undo only for a step that is there.
 void EditSession::Finish(bool committed)
 {
     const auto menu = std::exchange(menu_, std::nullopt);

@@ -26,8 +26,8 @@ void GiveCharacterStates(FormatProperties& format, const CharacterStates& states
 /// Shows the set in the viewer's format tools, with those for frame and fill turned off.
 void ShowCharacterFormats(FormatProperties& format, UiItemTarget& tools);
 
-/// Gives the whole text a changed property, and answers whether it is one that the text has a use for.
-/// It has none for a size that no font has. A value of the wrong type, as the mixed one is, changes no phrase.
+/// Gives the whole text a changed property, and answers whether a phrase took it; the alignment counts as taken.
+/// No phrase takes a size that no font has, nor a value of the wrong type, as the mixed one is.
 bool ApplyToWholeText(ITextWrapper& wrapper, FormatProperty& property, bool isStamp);
 
 /// Gives a property to the editing window; S_FALSE when it has no use for it.
