@@ -35,6 +35,7 @@ public:
 
     /// Without a window there is nothing to refresh: every picture is painted anew from the scene.
     void InvalidateOverlays(bool) override {}
+    void InvalidateRect(int, int, int, int, bool) override {}
 
 private:
     VexalScene* scene_ = nullptr;

@@ -38,6 +38,7 @@ public:
     ~EditWindow() { Erase(); }
 
     void Paint(TextRange selection);
+    const WindowStyle& Style() const { return style_; }
     /// The caret's place in `text` that lies nearest to a pixel.
     std::size_t OffsetAt(DevicePoint pixel, StringView text) const;
 

@@ -14,7 +14,9 @@ void TextEditor::Refresh()
 {
     const TextRange selection = Selection();
     window_.Paint(selection);
-    owner_.Invalidate();
+    const WindowStyle& style = window_.Style();
+    owner_.Invalidate(static_cast<int>(style.topLeft.x), static_cast<int>(style.topLeft.y),
+                      static_cast<int>(std::ceil(style.width)), static_cast<int>(std::ceil(style.height)));
 
     const bool hasSelection = !selection.IsEmpty();
     owner_.UpdateClipboardUI({.copy = hasSelection,

@@ -30,6 +30,8 @@ struct IVexalDisplayCanvasCOM : Extends<IUnknown>
     virtual ComPtr<IVexalOverlayCOM3> GetOverlayCOM(int level) = 0;
     /// The overlays need painting again, with `now` before this returns.
     virtual void InvalidateOverlays(bool now) = 0;
+    /// That rectangle of the display needs painting again; screen units, both edges included.
+    virtual void InvalidateRect(int left, int top, int right, int bottom, bool erase) = 0;
 };
 
 /// Tags that a published sheet may have on its drawing.

@@ -55,8 +55,8 @@ struct ITextEdit : Extends<IUnknown>
     /// Both ends are deleted.
     virtual HRESULT DeleteChars(TextPosition first, TextPosition last) = 0;
     virtual HRESULT InsertChars(TextPosition before, const Phrases& phrases) = 0;
-    /// The editing window looks different.
-    virtual HRESULT Invalidate() = 0;
+    /// That rectangle of the editing window looks different; screen units, from its top left corner.
+    virtual HRESULT Invalidate(int x, int y, int width, int height) = 0;
     virtual HRESULT UpdateClipboardUI(const ClipboardUi& enabled) = 0;
     /// The format at the caret.
     virtual HRESULT UpdateFormatsUI(ITextPhrase* phrase) = 0;

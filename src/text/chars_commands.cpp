@@ -1,5 +1,6 @@
 #include "text/chars_commands.h"
 
+#include "framework/model/model_access.h"
 #include "text/phrases.h"
 
 namespace vexal {
@@ -10,6 +11,20 @@ Param TargetParam(const CharsTarget& target, ParamId idParam, ParamId wrapperPar
     return target.wrapper ? Param{wrapperParam, Variant::ByRef<ITextWrapper>(target.wrapper)}
                           : Param{idParam, target.id};
 }
+
+/// While this lives, the text is off the sheet; it is drawn anew at the end.
+class Hidden
+{
+public:
+    Hidden(const CommandContext& context, IDrawObject2D* text)
+    {
+        if (text)
+            view_.emplace(context, *text, HiddenView::Then::ShowItsCallout);
+    }
+
+private:
+    std::optional<HiddenView> view_;
+};
 
 } // namespace
 
@@ -23,39 +38,58 @@ bool CharsCommandImpl::ReadTarget(const Params& params, ParamId idParam, ParamId
     return hasId || givenWrapper_;
 }
 
-ComPtr<ITextWrapper> CharsCommandImpl::FindWrapper(const CommandContext& context) const
+CharsCommandImpl::Target CharsCommandImpl::FindTarget(const CommandContext& context) const
 {
     if (givenWrapper_)
-        return context.QueryHostPage(address_.page) ? givenWrapper_ : nullptr;
+        return {context.QueryHostPage(address_.page) ? givenWrapper_ : nullptr, nullptr};
     const auto text = context.FindMarkup<IText2DModify>(address_);
-    return text ? GetObject<ITextWrapper>(*text, &IText2DModify::get_TextWrapper) : nullptr;
+    if (!text)
+        return {};
+    return {GetObject<ITextWrapper>(*text, &IText2DModify::get_TextWrapper), Query<IDrawObject2D>(text)};
 }
 
 bool CharsCommandImpl::Apply(const CommandContext& context)
 {
-    const auto wrapper = FindWrapper(context);
-    if (!wrapper)
+    const Target target = FindTarget(context);
+    if (!target.wrapper)
         return false;
-    String before = wrapper->GetParamString();
-    if (!Change(*wrapper))
+    const Hidden hidden(context, target.text.Get());
+    String before = target.wrapper->GetParamString();
+    CharacterStates formatBefore = target.text ? CharacterStatesOf(FormatOf(*target.text)) : CharacterStates();
+    if (!Change(*target.wrapper))
         return false;
     before_ = std::move(before);
-    wrapper->Wrap();
+    formatBefore_ = std::move(formatBefore);
+    target.wrapper->Wrap();
     return true;
 }
 
 /// Drawing may have split phrases since the Undo, and the positions count in the phrases as they were.
 bool CharsCommandImpl::Reapply(const CommandContext& context)
 {
-    Revert(context);
-    return Apply(context);
+    const Target target = FindTarget(context);
+    if (!target.wrapper)
+        return false;
+    const Hidden hidden(context, target.text.Get());
+    target.wrapper->SetFromParamString(before_);
+    Change(*target.wrapper);
+    target.wrapper->Wrap();
+    if (target.text)
+        GiveCharacterStates(FormatOf(*target.text), formatAfter_);
+    return true;
 }
 
 void CharsCommandImpl::Revert(const CommandContext& context)
 {
-    if (const auto wrapper = FindWrapper(context)) {
-        wrapper->SetFromParamString(before_);
-        wrapper->Wrap();
+    const Target target = FindTarget(context);
+    if (!target.wrapper)
+        return;
+    const Hidden hidden(context, target.text.Get());
+    target.wrapper->SetFromParamString(before_);
+    target.wrapper->Wrap();
+    if (target.text) {
+        formatAfter_ = CharacterStatesOf(FormatOf(*target.text));
+        GiveCharacterStates(FormatOf(*target.text), formatBefore_);
     }
 }
 

@@ -3,11 +3,13 @@
 #include "framework/commands/command_impl.h"
 #include "interfaces/text.h"
 #include "platform/viewer/text_component.h"
+#include "text/text_formats.h"
 
 namespace vexal {
 
 /// Changes the characters of a text, named by its id, or of a wrapper that is being edited. It keeps the whole text as
-/// it was for Undo, and leaves drawing to whoever sent it.
+/// it was for Undo. A text named by its id is drawn anew, and gets back with its phrases the size, colour and bold
+/// that its set showed; drawing a wrapper is left to the edit that sent the command.
 class CharsCommandImpl : public GeomCommandImpl
 {
 protected:
@@ -22,10 +24,18 @@ private:
     bool Reapply(const CommandContext& context) final;
     void Revert(const CommandContext& context) final;
 
-    ComPtr<ITextWrapper> FindWrapper(const CommandContext& context) const;
+    struct Target
+    {
+        ComPtr<ITextWrapper> wrapper;
+        ComPtr<IDrawObject2D> text; ///< null for a given wrapper
+    };
+    Target FindTarget(const CommandContext& context) const;
 
     ComPtr<ITextWrapper> givenWrapper_;
     String before_;
+    /// The set of a text named by its id, as this found it, and as it was when this was undone.
+    CharacterStates formatBefore_;
+    CharacterStates formatAfter_;
 };
 
 class CDeleteCharsCmd : public CharsCommandImpl

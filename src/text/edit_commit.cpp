@@ -38,17 +38,21 @@ TextBox BoxAround(IText2D& text, ITextWrapper& edited)
 
 void AddRefit(Commands& commands, IText2D& text, ITextWrapper& edited, IControlFeedBack& control)
 {
+    const TextFrame before = FrameOf(text);
+    const double angle = AngleOf(text);
     TextBox box = BoxAround(text, edited);
+    const TextBox shown = KeptInPlace(before, box, angle);
     ComPtr<IDataChangeCommand> calloutRefit;
-    if (Succeeded(
-            control.ComponentResized(box.Centre().x, box.Centre().y, box.width, box.height, &text, calloutRefit.Out()))
+    if (Succeeded(control.ComponentResized(shown.Centre().x, shown.Centre().y, shown.width, shown.height, &text,
+                                           calloutRefit.Out()))
         && calloutRefit)
         commands.push_back(calloutRefit);
 
-    if (const TextBox before = TextBoxOf(text); edited.get_WidthLocked() && box.width > before.width) {
-        box.x = before.x;
-        box.width = before.width;
+    if (edited.get_WidthLocked() && box.width > before.box.width) {
+        box.x = before.box.x;
+        box.width = before.box.width;
     }
+    box = KeptInPlace(before, box, angle);
     commands.push_back(MakeCommand(classes::ModifyTextCmd, {{Cmd_Param_ID, IdOf(&text)},
                                                             {Cmd_Param_Page, PageOf(text)},
                                                             {ModifyTextCmd_Param_X, box.x},

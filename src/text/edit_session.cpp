@@ -50,6 +50,9 @@ HRESULT EditSession::Open(Editor& editor, const VexalOverlay& overlay, ITextEdit
         return E_FAIL;
 
     isGrouping_ = false;
+    // An edit opened over a running one keeps the set from before both.
+    if (!isOpen_)
+        formatAtOpen_ = CharacterStatesOf(FormatOf(text_));
     isOpen_ = true;
     menu_.emplace(editor);
     SetScreenScale(*own_, overlay.InchToScreenScale());
@@ -107,7 +110,9 @@ void EditSession::Close()
     isGrouping_ = false;
 }
 
-/// Runs once however the edit ends: the component may close its window by itself, or inside `Stop`.
+/// Runs once however the edit ends: the component may close its window by itself, or inside `Stop`. An edit counts as
+/// committed only when its step went to the viewer's history, whatever the component answers, so that the menu offers
+/// Undo only for a step that is there.
 void EditSession::Finish(bool committed)
 {
     const auto menu = std::exchange(menu_, std::nullopt);
@@ -129,6 +134,8 @@ HRESULT EditSession::EndEdit()
     history_ = {};
     isOpen_ = false;
     const bool editedCopy = std::exchange(editsCopy_, false);
+    if (editedCopy)
+        GiveCharacterStates(FormatOf(text_), formatAtOpen_);
     if (!editedCopy || isClosing_) {
         Finish(false);
         return editedCopy ? S_OK : E_FAIL;

@@ -4,6 +4,7 @@
 #include "platform/renderer/overlay.h"
 #include "text/chars_commands.h"
 #include "text/edit_menu.h"
+#include "text/text_formats.h"
 #include "text/text_frame.h"
 
 namespace vexal {
@@ -64,6 +65,9 @@ private:
     /// The changes that wait for `EndGroup`, or the step of a commit that was not sent.
     ComPtr<IDataChangeCommandGroup> group_;
     std::optional<EditMenuLoan> menu_;
+    /// The window shows the format of what is selected in it through the set; the commit starts from the set as it
+    /// was, so that its undo gives that back.
+    CharacterStates formatAtOpen_;
     bool isGrouping_ = false;
     bool isOpen_ = false;
     bool editsCopy_ = false;

@@ -81,7 +81,7 @@ public:
     HRESULT InsertChars(TextPosition before, const Phrases& text) override { return edit_.InsertChars(before, text); }
     HRESULT UndoTextEdit() override;
     HRESULT RedoTextEdit() override;
-    HRESULT Invalidate() override;
+    HRESULT Invalidate(int x, int y, int width, int height) override;
     HRESULT UpdateClipboardUI(const ClipboardUi& enabled) override;
 
 private:

@@ -51,11 +51,11 @@ HRESULT CText2D::RedoTextEdit()
     return S_OK;
 }
 
-HRESULT CText2D::Invalidate()
+HRESULT CText2D::Invalidate(int x, int y, int width, int height)
 {
     Viewer* viewer = editor_ ? editor_->GetViewer() : nullptr;
     if (const auto canvas = viewer ? viewer->GetDisplayCanvas() : nullptr)
-        canvas->InvalidateOverlays(true);
+        canvas->InvalidateRect(x, y, x + width - 1, y + height - 1, true);
     return S_OK;
 }
 

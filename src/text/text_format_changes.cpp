@@ -59,9 +59,10 @@ void CText2D::RefitAfterChangeOf(FormatPropertyType type)
     const bool refits = type == FormatProperty_Fontsize
                         || (type == FormatProperty_LineWeight && HasBorder(Format()) && !wrapper_->get_WidthLocked());
     const WidthLockOverride lock(*wrapper_, !refits);
-    FitWrapperToFrame(*wrapper_, FrameOf(*this), *overlay);
+    const TextFrame before = FrameOf(*this);
+    FitWrapperToFrame(*wrapper_, before, *overlay);
     wrapper_->Wrap();
-    GiveBox(*this, AutosizedBoxOf(*this, *wrapper_));
+    GiveBox(*this, KeptInPlace(before, AutosizedBoxOf(*this, *wrapper_), angle_));
 }
 
 HRESULT CText2D::FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled)

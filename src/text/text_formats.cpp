@@ -70,12 +70,15 @@ private:
     Variant value_;
 };
 
+/// False when it changed no phrase.
 template <class Value, class Argument>
-void PutAll(const Phrases& phrases, void (ITextPhrase::*put)(Argument), const std::optional<Value>& value)
+bool PutAll(const Phrases& phrases, void (ITextPhrase::*put)(Argument), const std::optional<Value>& value)
 {
-    if (value)
-        for (const auto& phrase : phrases)
-            (*phrase.*put)(*value);
+    if (!value)
+        return false;
+    for (const auto& phrase : phrases)
+        (*phrase.*put)(*value);
+    return !phrases.empty();
 }
 
 /// False for a size that no font has.
@@ -116,6 +119,27 @@ void TakeFormatOfPhrases(FormatProperties& format, const Phrases& phrases, bool 
         Publish(format, type, PhrasesAgreeOn(type, phrases, isStamp) ? ValueOfPhrase(*phrases[0], type) : kMixedValue);
 }
 
+CharacterStates CharacterStatesOf(FormatProperties& format)
+{
+    CharacterStates states;
+    for (const FormatPropertyType type : kMixableTypes)
+        if (FormatProperty* property = FindProperty(format, type))
+            states.emplace_back(type, StateOf(*property));
+    return states;
+}
+
+void GiveCharacterStates(FormatProperties& format, const CharacterStates& states)
+{
+    for (const auto& [type, state] : states) {
+        if (FormatProperty* property = FindProperty(format, type)) {
+            property->SetValue(state.value);
+            property->SetEnabled(state.enabled);
+            property->SetModifierType(state.modifierType);
+            property->SetModifierValue(state.modifier);
+        }
+    }
+}
+
 void ShowCharacterFormats(FormatProperties& format, UiItemTarget& tools)
 {
     std::vector<std::pair<FormatProperty*, VARIANT_BOOL>> before;
@@ -136,18 +160,17 @@ bool ApplyToWholeText(ITextWrapper& wrapper, FormatProperty& property, bool isSt
     const Phrases phrases = PhrasesOf(wrapper);
     switch (GetValue(property, &FormatProperty::GetType)) {
     case FormatProperty_TextAlignment: wrapper.SetAlignment(value.Alignment()); return true;
-    case FormatProperty_Fontface: PutAll(phrases, &ITextPhrase::put_Fontface, value.Text()); break;
-    case FormatProperty_Bold: PutAll(phrases, &ITextPhrase::put_Bold, value.Flag()); break;
-    case FormatProperty_Italic: PutAll(phrases, &ITextPhrase::put_Italic, value.Flag()); break;
-    case FormatProperty_Underline: PutAll(phrases, &ITextPhrase::put_Underline, value.Flag()); break;
-    case FormatProperty_TextColor: PutAll(phrases, &ITextPhrase::put_Color, value.Rgba()); break;
-    case FormatProperty_Fontsize:
-        if (const auto size = value.Integer(); size && !SetSize(phrases, *size, isStamp))
-            return false;
-        break;
+    case FormatProperty_Fontface: return PutAll(phrases, &ITextPhrase::put_Fontface, value.Text());
+    case FormatProperty_Bold: return PutAll(phrases, &ITextPhrase::put_Bold, value.Flag());
+    case FormatProperty_Italic: return PutAll(phrases, &ITextPhrase::put_Italic, value.Flag());
+    case FormatProperty_Underline: return PutAll(phrases, &ITextPhrase::put_Underline, value.Flag());
+    case FormatProperty_TextColor: return PutAll(phrases, &ITextPhrase::put_Color, value.Rgba());
+    case FormatProperty_Fontsize: {
+        const auto size = value.Integer();
+        return size && !phrases.empty() && SetSize(phrases, *size, isStamp);
+    }
     default: return false;
     }
-    return !phrases.empty();
 }
 
 HRESULT ApplyToEditedText(ITextWrapper& wrapper, FormatProperty& property)

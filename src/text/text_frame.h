@@ -42,4 +42,9 @@ TextAlignment AlignmentOfCode(LONG code);
 /// It has a pad and a `pixel` of width to spare, so that its lines do not break anew once the width is locked.
 TextBox Autosized(const TextFrame& frame, double longestLine, double textHeight, double pixel);
 
+/// `refitted`, the new box of a text turned by `angle` degrees about its centre, moved so that the point that its
+/// alignment keeps, a corner, an edge's middle or the centre, stays where `before` showed it on the sheet. A refit
+/// keeps that point before the turn, and the turn about the new centre would carry it away.
+TextBox KeptInPlace(const TextFrame& before, const TextBox& refitted, double angle);
+
 } // namespace vexal

@@ -1,3 +1,4 @@
+#include "framework/format/format_property.h"
 #include "text/note_fixture.h"
 
 namespace vexal {
@@ -292,6 +293,26 @@ TEST_F(Note, NonsenseChangesNothing)
     Run(R"(do FormatPropertyChangeCmd 1=1 2="A1" Bold="NOVALUE")");
     Run(R"(do FormatPropertyChangeCmd 1=1 2="A1" Fontface=5)");
     EXPECT_EQ(PhraseList(), Texts{"Hello"});
+}
+
+TEST_F(Note, AChangeIsHandledOnlyWhereAPhraseTookIt)
+{
+    const std::tuple<FormatPropertyType, Variant, VARIANT_BOOL> cases[] = {
+        {FormatProperty_Fontface, Variant(u"Han"), VARIANT_TRUE},
+        {FormatProperty_Fontface, Variant(5), VARIANT_FALSE},
+        {FormatProperty_Bold, Variant(u"NOVALUE"), VARIANT_FALSE},
+        {FormatProperty_Fontsize, Variant(u"NOVALUE"), VARIANT_FALSE},
+        {FormatProperty_Fontsize, Variant(24), VARIANT_TRUE},
+        {FormatProperty_TextAlignment, Variant(4), VARIANT_TRUE},
+        {FormatProperty_LineColor, Variant(0xff0000ffU), VARIANT_FALSE},
+    };
+    Create(R"(text("Hello"))");
+    for (const auto& [type, value, expected] : cases) {
+        const auto property = CreateFormatProperty(type, value, VARIANT_TRUE);
+        VARIANT_BOOL handled = VARIANT_TRUE;
+        EXPECT_EQ(Model(1)->FormatPropertyChanged(Variant::ByRef<FormatProperty>(property.get()), &handled), S_OK);
+        EXPECT_EQ(handled, expected) << type;
+    }
 }
 
 TEST_F(Note, LoadsAbsurdNumbersAndStillDrawsAndEdits)

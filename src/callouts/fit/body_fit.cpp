@@ -64,7 +64,9 @@ BodyShape RegrownAround(const BodyShape& body, const Box& text)
 {
     Box roomy = RectangleAround(text, 0);
     if (const auto* box = std::get_if<Box>(&body)) {
-        roomy.centre = box->centre + Point{(roomy.width - box->width) / 2, (box->height - roomy.height) / 2};
+        // The top left corner stays where it is on the sheet, also on a turned body.
+        roomy.centre =
+            box->centre + Rotated({(roomy.width - box->width) / 2, (box->height - roomy.height) / 2}, box->rotation);
         roomy.rotation = box->rotation;
         return roomy;
     }

@@ -80,17 +80,18 @@ void CFormatPropertyChangeCmd::Revert(const CommandContext& context)
 
 void CFormatPropertyChangeCmd::GiveBack(IDrawObject2D& model) const
 {
-    PropertyState state = before_.at(type_);
+    const PropertyState& state = before_.at(type_);
     if (!textBefore_)
         return Give(model, state);
 
-    // A size without a value changes no phrase, and has a callout fit itself to the phrases as they were.
-    if (type_ == FormatProperty_Fontsize)
-        state.value = {};
+    // A size lives in the phrases alone. Given back as a change, it would fit a callout anew to its text and lose a
+    // body that the reviewer had sized.
     textBefore_->RestorePhrases(model);
-    Give(model, state);
+    if (type_ != FormatProperty_Fontsize)
+        Give(model, state);
     textBefore_->RestorePhrases(model);
     textBefore_->RestoreBox(model);
+    textBefore_->RestoreCalloutShape(model);
 }
 
 void CFormatPropertyChangeCmd::Give(IDrawObject2D& model, const PropertyState& state) const

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/box.h"
 #include "interfaces/text.h"
 
 #include <optional>
+#include <vector>
 
 namespace vexal {
 
@@ -19,13 +21,23 @@ public:
 
     void RestorePhrases(IDrawObject2D& markup) const;
     void RestoreBox(IDrawObject2D& markup) const;
+    /// Gives a callout the body and leaders that it had, which a refit to its text replaces.
+    void RestoreCalloutShape(IDrawObject2D& markup) const;
 
 private:
+    /// The parts are found anew each time, since a delete and its undo make them anew.
+    struct CalloutShape
+    {
+        PivotedBox body;
+        std::vector<std::vector<Point>> leaders; ///< the main leader first
+    };
+
     std::optional<String> phrases_;
     double x_ = 0;
     double y_ = 0;
     double width_ = 0;
     double height_ = 0;
+    std::optional<CalloutShape> callout_;
 };
 
 } // namespace vexal
