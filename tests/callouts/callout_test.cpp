@@ -1,3 +1,4 @@
+#include "host/files/files.h"
 #include "interfaces/polyline.h"
 #include "interfaces/shape.h"
 #include "support/review.h"
@@ -129,12 +130,34 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
+TEST_F(Callout, APartLeavesItsRecordWithTheCalloutUntilUndo)
+{
+    Run(kCircle + R"(do CreateRectangleCmd 1=13 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0
+        do UpdateMetaDataCmd 1=13 2="A1" 100="Status" 101="Question")");
+    const Json target = Markups().at(1);
+    Run(kAssemble + "30=4s 25=12 24=13");
+    // The saved target names no record, as none of it is saved.
+    EXPECT_EQ(Saved("Target", "VexalInstanceID"), "(none)");
+    for (const char* trip : {"do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\""}) {
+        Run(trip);
+        EXPECT_EQ(Saved("Target", "VexalInstanceID"), "(none)") << trip;
+    }
+    LoadSheet("");
+    Run(kCircle + R"(do CreateRectangleCmd 1=13 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0
+        do UpdateMetaDataCmd 1=13 2="A1" 100="Status" 101="Question")");
+    Run(kAssemble + "30=4s 25=12 24=13\nundo");
+    EXPECT_EQ(Markups().at(1), target);
+}
+
 TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
 {
-    Run(kCircle + kLeader + kCloud + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13)");
+    Run(kCircle + kLeader + kCloud + kText + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13
+        do CreateEllipse2DCmd 1=15 3=0 2="A1" 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)");
     const std::string before = Saved();
-    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 27=11", "30=1s 25=12 26=12",
-                               "30=1s 25=12 24=13", "30=1s 25=12 26=20"}) {
+    // Ids that are wrong, taken or twice given, then parts of a kind that their role does not take.
+    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13",
+                               "30=1s 25=12 26=20", "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15",
+                               "30=0s 25=14", "30=1s 25=12 26=13", "30=0s 25=11", "30=6s 25=12 24=14"}) {
         Run(kAssemble + params);
         EXPECT_EQ(Saved(), before) << params;
     }
@@ -243,6 +266,20 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
 
     for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
+
+    // A part of another kind than its role takes could be neither saved nor copied.
+    const std::string rectangle = R"( Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" Width="1" Height="1"/>)";
+    const std::string ellipse = R"( Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" MajorRadius="1" MinorRadius="1"/>)";
+    for (const std::string& children :
+         {"<AdditionalLeader" + rectangle, "<Leader" + tag, "<Target" + ellipse, "<Tag" + ellipse, "<Target" + tag}) {
+        LoadSheet("");
+        Run(kCircle);
+        const std::string before = Saved();
+        host::ReplaceFile("odd.xml", "<Markups Version=\"4.1\"><Sheet Name=\"A1\" Width=\"34\" Height=\"22\">\n"
+                                         + callout + ">\n" + children + "</Shape2D></Sheet></Markups>");
+        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: ")) << children;
+        EXPECT_EQ(Saved(), before) << children;
+    }
 }
 
 TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)
