@@ -186,6 +186,27 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
 }
 
+TEST_F(Callout, SelectingAndDraggingKeepTheOrderInWhichItIsDrawnAndReloaded)
+{
+    Run(R"(group
+        do CreateTagCmd 1=111 3=0 2="A1" 24=3 21=0.7 22=9.0 23=3.4
+        do CreatePolyline2DCmd 21=112 22=0 23="A1" 24=[8.825 3.4 8.575 3.4 7.05 2.2] 35=1
+        do CreateTextCmd 1=113 3=0 2="A1" 21=8.8 22=3.1 23=0.4 25=0.3 26=0.3 24=true 27=text("!")
+        do CreateShapeCmd 21=110 22=0 23="A1" 30=2s 25=111 26=112 27=113 FillColor=0xffe000ff NoFill=false
+        end
+        click 9 3.6
+        click 9 3.6
+        drag 9 3.6 9 3.0
+        click 20 20)");
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::EndsWith("AddInchPolyline AddInchRectangle AddInchText "));
+    for (const char* trip : {"do MoveCmd 1=110 4=\"A1\" 2=0.5 3=0.0\nundo",
+                             "do DeleteDrawObjectCmd 1=110 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\""}) {
+        Run(trip);
+        EXPECT_EQ(Ops(), order) << trip;
+    }
+}
+
 TEST_F(Callout, ARemovedLeaderComesBackInItsPlaceAndStyle)
 {
     CreateCircleCallout();

@@ -92,11 +92,12 @@ HRESULT CShape2DControl::DeStylize()
     return S_OK;
 }
 
-/// Each part rises to the top in turn.
+/// Each part rises to the top in turn, in the order in which the callout is drawn: a text below a leader would stay
+/// there through later edits, but not through a save.
 HRESULT CShape2DControl::ConvertColor(LONG isSelected, LONG changeColor)
 {
     CDrawObjectControlImpl::ConvertColor(isSelected, changeColor);
-    for (const Control& part : Controls({Role::Body, Role::Target, Role::Text, Role::Leader, Role::AdditionalLeaders}))
+    for (const Control& part : Controls({Role::Body, Role::Leader, Role::AdditionalLeaders, Role::Target, Role::Text}))
         part->ConvertColor(isSelected, changeColor);
     return S_OK;
 }
