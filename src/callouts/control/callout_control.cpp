@@ -217,21 +217,26 @@ HRESULT CShape2DControl::OnCommand(int message, LONG wparam, std::intptr_t lpara
     return S_OK;
 }
 
+/// S_FALSE unless a callout with a text reports its body; a text whose control cannot be had still answers S_OK.
 HRESULT CShape2DControl::ComponentDoubleClicked(double x, double y, IUnknown* component)
 {
-    const Control text = Is(Role::Body, component) ? ControlFor(Role::Text) : nullptr;
-    if (!text)
-        return Parent<IShape2D>() ? S_FALSE : E_FAIL;
-    text->OnLeftButtonDoubleClick(x, y);
+    if (!Parent<IShape2D>())
+        return E_FAIL;
+    if (!Is(Role::Body, component) || !Part(Role::Text))
+        return S_FALSE;
+    if (const Control text = ControlFor(Role::Text))
+        text->OnLeftButtonDoubleClick(x, y);
     return S_OK;
 }
 
 HRESULT CShape2DControl::ComponentDeactivate(IUnknown* component)
 {
-    const Control text = Is(Role::Body, component) ? ControlFor(Role::Text) : nullptr;
-    if (!text)
-        return Parent<IShape2D>() ? S_FALSE : E_FAIL;
-    text->OnDeactivate();
+    if (!Parent<IShape2D>())
+        return E_FAIL;
+    if (!Is(Role::Body, component) || !Part(Role::Text))
+        return S_FALSE;
+    if (const Control text = ControlFor(Role::Text))
+        text->OnDeactivate();
     return S_OK;
 }
 
