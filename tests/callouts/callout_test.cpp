@@ -1,6 +1,8 @@
 #include "host/files/files.h"
+#include "interfaces/classes.h"
 #include "interfaces/polyline.h"
 #include "interfaces/shape.h"
+#include "platform/com/activation.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -161,6 +163,23 @@ TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
         Run(kAssemble + params);
         EXPECT_EQ(Saved(), before) << params;
     }
+}
+
+TEST_F(Callout, LocksOnlyLeadersThatArePolylinesAndHoldsThemUntilItGoes)
+{
+    const auto callout = Create<IShape2DModify3>(classes::Shape2D);
+    const auto polyline = Create<ICurve2D2>(classes::Polyline2D);
+    const auto rectangle = Create<ICurve2D2>(classes::Rectangle2D);
+    ASSERT_EQ(callout->AddLeader(polyline.Get()), S_OK);
+    ASSERT_EQ(callout->AddLeader(rectangle.Get()), S_OK);
+    rectangle->put_Lock(Lock_Unlocked, VARIANT_FALSE);
+
+    Query<IShape2D2>(callout)->put_Lock(Lock_Locked, VARIANT_FALSE);
+    EXPECT_EQ(GetValue(*polyline, &IDrawObject2D3::get_Lock), Lock_Locked);
+    EXPECT_EQ(GetValue(*rectangle, &IDrawObject2D3::get_Lock), Lock_Unlocked);
+
+    Query<IShape2D2>(callout)->Close();
+    EXPECT_EQ(GetValue(*Query<IShape2D2>(callout), &IShape2D2::GetAdditionalLeadersCount), 2);
 }
 
 TEST_F(Callout, LabelsCountOnWithinAKind)
