@@ -107,7 +107,7 @@ HRESULT CText2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     const StringView type = IsStamp() ? markup_type::kStamp : markup_type::kText;
     if (const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_))
         CompleteOldRecord(*record, type);
-    else if (markupType_.empty())
+    else if (markupType_.empty() && isMarkup_ == VARIANT_TRUE)
         markupType_ = type;
     return S_OK;
 }

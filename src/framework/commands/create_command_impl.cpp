@@ -35,6 +35,11 @@ void CreateCommandImpl::ReadRecordParams(const Params& params, ParamId viewParam
     params.Require(Cmd_Param_Label, label_);
 }
 
+VARIANT_BOOL CreateCommandImpl::ReadIsMarkup(const Params& params, ParamId id, StringView markupType)
+{
+    return params.Flag(id).value_or(markupType.empty() ? VARIANT_FALSE : VARIANT_TRUE);
+}
+
 String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType) const
 {
     String label = label_.empty() ? DefaultLabelOf(model, address_.page, markupType) : label_;
@@ -123,8 +128,11 @@ bool CreateCommandImpl::Place(const CommandContext& context, IDrawObject2D3& mod
     if (!IsOnNamedPage())
         return true;
 
+    // A page that the viewer keeps no collection for still takes the markup.
     const auto markups = context.QuerySectionObjectForPage(address_.page);
-    if (!markups || Failed(markups->_Add(&model, address_.page))) {
+    if (!markups)
+        return true;
+    if (Failed(markups->_Add(&model, address_.page))) {
         page->Remove(id);
         return false;
     }

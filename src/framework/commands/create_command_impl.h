@@ -36,6 +36,13 @@ protected:
     /// A model on the empty page, as a drag clone is, is not listed and cannot be a markup.
     bool IsOnNamedPage() const { return !address_.page.empty(); }
 
+    /// A copy names the record of the model it re-creates. A model that is no markup gets one back only then.
+    bool NamesARecord() const { return !instanceId_.empty(); }
+
+    /// What the caller says, or else, for a new markup, whether it has a type. A copy of a model that is no markup says
+    /// so, and is not made one.
+    static VARIANT_BOOL ReadIsMarkup(const Params& params, ParamId id, StringView markupType);
+
     /// Gives the model the label parameter or else its next default label, and answers that.
     String GiveLabel(IDrawObject2D3& model, StringView markupType) const;
 

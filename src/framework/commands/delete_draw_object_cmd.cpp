@@ -89,7 +89,8 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     format_ = FormatOf(model).Clone();
     text_ = TextSnapshot::Of(model);
     const auto lockable = Query<IDrawObject2D3>(&model);
-    wasLocked_ = lockable && GetValue(*lockable, &IDrawObject2D3::get_Lock) == Lock_Locked;
+    if (lockable)
+        lock_ = GetValue(*lockable, &IDrawObject2D3::get_Lock);
     if (recreation_)
         return true;
 
@@ -137,8 +138,9 @@ void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
         text_->RestorePhrases(model);
         text_->RestoreBox(model);
     }
-    if (wasLocked_)
-        model.put_Lock(Lock_Locked, VARIANT_FALSE);
+    // A markup comes back unlocked and anything else as new, which need not be how it was.
+    if (lock_ && GetValue(model, &IDrawObject2D3::get_Lock) != *lock_)
+        model.put_Lock(*lock_, VARIANT_FALSE);
 }
 
 /// The viewer may have let go of the markup set that lost its last markup; there is then nothing to come back to.

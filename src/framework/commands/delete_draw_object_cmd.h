@@ -34,7 +34,7 @@ private:
     /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
     /// unlocked.
     std::optional<TextSnapshot> text_;
-    bool wasLocked_ = false;
+    std::optional<int> lock_; ///< of a markup that has one to give back
     bool emptiedSection_ = false;
 };
 

@@ -57,6 +57,7 @@ public:
 private:
     MarkupTypeCode TypeCode() override { return MarkupTypeCode::None; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
+    PassThroughAttributes CloneAttributes() override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
 

@@ -30,8 +30,13 @@ HRESULT CLength2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 /// A label point that is left out is placed afresh after loading.
 void CLength2D::WriteGeometry(QMXCore::XmlElement& element)
 {
+    WritePoints(element, SavedPoints(), kPointDigits);
+}
+
+std::span<const Point> CLength2D::SavedPoints() const
+{
     const std::size_t count = points_.size() == 3 && !savesLabelPoint_ ? 2 : points_.size();
-    WritePoints(element, std::span(points_).first(count), kPointDigits);
+    return std::span(points_).first(count);
 }
 
 } // namespace vexal

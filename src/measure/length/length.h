@@ -16,6 +16,7 @@ public:
 
 private:
     void WriteGeometry(QMXCore::XmlElement& element) override;
+    std::span<const Point> SavedPoints() const override;
 
     static const MeasurementKind kKind;
 };
