@@ -26,8 +26,8 @@ void CText2D::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Rounded", BoolToText(rounded_));
     element.Add(u"IsMarkup", BoolToText(isMarkup_));
     element.Add(u"Rotation", DoubleToText(angle_));
-    if (isMarkup_ == VARIANT_TRUE)
-        WriteInstanceId(element);
+    // Whatever has a record names it, or a reload would lose it; a callout's text has none.
+    WriteInstanceId(element);
     WriteVersionAndPassThrough(element);
     element.Add(u"WidthLocked", wrapper_ && wrapper_->get_WidthLocked() ? u"-1" : u"0");
     if (HasTextType())

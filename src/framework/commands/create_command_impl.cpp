@@ -49,7 +49,8 @@ String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType
 }
 
 ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& context, IDrawObject2D3& model,
-                                                         const RecordTexts& texts)
+                                                         const RecordTexts& texts,
+                                                         const std::function<HRESULT(IMarkupRecord&)>& complete)
 {
     model.put_Lock(Lock_Unlocked, VARIANT_FALSE);
 
@@ -70,6 +71,8 @@ ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& c
                                                    .type = texts.type});
     record_ = std::move(handle);
     if (!record || Failed(page->LinkRecord(IdOf(&model), record.Get())))
+        return nullptr;
+    if (complete && Failed(Guarded([&] { return complete(*record); })))
         return nullptr;
     context.PostMarkupLockChange(*record);
     return std::move(record);

@@ -47,6 +47,13 @@ void NameAfter(IMarkupRecord& record, IDataChangeCommand& clone)
 
 } // namespace
 
+HRESULT CDeleteDrawObjectCmd::get_AffectedPages(VARIANT* pages)
+{
+    if (address_.page.empty())
+        return GeomCommandImpl::get_AffectedPages(pages);
+    return Guarded([&] { return ReturnVariant(Variant(address_.page), pages); });
+}
+
 bool CDeleteDrawObjectCmd::ReadParams(const Params& params)
 {
     address_.page = params.Text(Cmd_Param_Page).value_or(u"");
@@ -95,10 +102,14 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
         return true;
 
     const auto clone = CloneCommandOf(model);
+    const int drawingPosition = DrawingPositionOf(model);
+    // A callout's own view stands where its lowest part does.
+    if (const auto view = Query<IShape2D>(&model) ? ViewOf(model) : nullptr)
+        view->put_SegmentIndex(drawingPosition);
     const auto reorder =
         MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
                                               {ChangeIndexCmd_Param_NewIndex, *index},
-                                              {ChangeIndexCmd_Param_SegmentIndex, DrawingPositionOf(model)},
+                                              {ChangeIndexCmd_Param_SegmentIndex, drawingPosition},
                                               {ChangeIndexCmd_Param_Page, address_.page}});
     if (!clone || !reorder)
         return false;

@@ -14,6 +14,9 @@ public:
 
     CDeleteDrawObjectCmd() : GeomCommandImpl(Cmd_Param_Page) {}
 
+    /// Once executed, the page that the markup was found on, also when no page was given.
+    HRESULT get_AffectedPages(VARIANT* pages) override;
+
 private:
     bool ReadParams(const Params& params) override;
     bool Apply(const CommandContext& context) override;
