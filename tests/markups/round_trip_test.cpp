@@ -91,6 +91,16 @@ TEST_F(RoundTrips, APolylineOfAnotherTypeKeepsItsRecord)
     EXPECT_EQ(markup["status"], "Question");
     EXPECT_THAT(Saved(), HasSubstr(R"(Type="Arrow" VexalInstanceID="m1:A1")"));
     ExpectToSurvive(1);
+
+    // The same for a rectangle.
+    LoadSheet("");
+    Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Box" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
+        "\n"
+        R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")");
+    Reload();
+    EXPECT_EQ(Markups().at(0)["type"], "Box");
+    EXPECT_EQ(Markups().at(0)["status"], "Question");
+    ExpectToSurvive(1);
 }
 
 TEST_F(RoundTrips, ALengthSavesTheSamePointsAfterADeleteOrAsACopy)
