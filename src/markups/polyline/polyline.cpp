@@ -119,11 +119,9 @@ void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
     WritePoints(element, points_);
     // A callout's part has no record, and a type only when it is one of the polyline's own. Anything else that stands
     // by itself keeps what it has, whatever its type.
-    const auto record = Record();
     if (IsPolylineType(markupType_) || (!parent_ && !markupType_.empty()))
         element.Add(u"Type", markupType_);
-    if (record)
-        element.Add(kInstanceIdAttribute, record->Get(RecordField::InstanceId));
+    WriteInstanceId(element);
     // In a callout the role follows from the element's name; a leader that is not yet in one has to say it.
     if (!parent_ && role_ != Polyline2DRole_None)
         element.Add(kRoleAttribute, ToString(static_cast<int>(role_)));
