@@ -106,11 +106,10 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     // A callout's own view stands where its lowest part does.
     if (const auto view = Query<IShape2D>(&model) ? ViewOf(model) : nullptr)
         view->put_SegmentIndex(drawingPosition);
-    const auto reorder =
-        MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
-                                              {ChangeIndexCmd_Param_NewIndex, *index},
-                                              {ChangeIndexCmd_Param_SegmentIndex, drawingPosition},
-                                              {ChangeIndexCmd_Param_Page, address_.page}});
+    const auto reorder = MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
+                                                               {ChangeIndexCmd_Param_NewIndex, *index},
+                                                               {ChangeIndexCmd_Param_SegmentIndex, drawingPosition},
+                                                               {ChangeIndexCmd_Param_Page, address_.page}});
     if (!clone || !reorder)
         return false;
     if (const auto record = context.FindRecord(address_))
