@@ -94,7 +94,7 @@ ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarg
         MakeCommand(classes::CreatePolyline2DCmd, {{PolylineCmd_Param_ID, target.id},
                                                    {PolylineCmd_Param_Page, target.page},
                                                    {PolylineCmd_Param_OverlayLevel, target.level},
-                                                   {PolylineCmd_Param_Points, PointsParam(SavedPoints())},
+                                                   {PolylineCmd_Param_Points, ClonedPoints()},
                                                    {PolylineCmd_Param_Kind, polylineKind_},
                                                    {PolylineCmd_Param_Cloud, cloud_},
                                                    {PolylineCmd_Param_Rotation, angle_},

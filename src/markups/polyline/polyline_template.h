@@ -54,8 +54,8 @@ protected:
     /// about.
     void WritePoints(QMXCore::XmlElement& element, std::span<const Point> points, int significantDigits = 12);
 
-    /// The points that the element holds, and so a copy too: a length's label point only once it has been placed.
-    virtual std::span<const Point> SavedPoints() const { return points_; }
+    /// The points of a copy, in the form of the create command's parameter.
+    virtual Variant ClonedPoints() const { return PointsParam(points_); }
 
     std::vector<Point> points_;
     String readout_;

@@ -30,13 +30,20 @@ HRESULT CLength2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 /// A label point that is left out is placed afresh after loading.
 void CLength2D::WriteGeometry(QMXCore::XmlElement& element)
 {
-    WritePoints(element, SavedPoints(), kPointDigits);
+    const std::size_t count = points_.size() == 3 && !savesLabelPoint_ ? 2 : points_.size();
+    WritePoints(element, std::span(points_).first(count), kPointDigits);
 }
 
-std::span<const Point> CLength2D::SavedPoints() const
+/// All three points, so that the copy's readout stands where this one's does. The create command takes exactly three
+/// for a label that the reviewer has placed; a lone last number, which it ignores, keeps one that was not.
+Variant CLength2D::ClonedPoints() const
 {
-    const std::size_t count = points_.size() == 3 && !savesLabelPoint_ ? 2 : points_.size();
-    return std::span(points_).first(count);
+    std::vector<double> coordinates;
+    for (const Point point : points_)
+        coordinates.insert(coordinates.end(), {point.x, point.y});
+    if (points_.size() == 3 && !savesLabelPoint_)
+        coordinates.push_back(0);
+    return Variant::Doubles(coordinates);
 }
 
 } // namespace vexal

@@ -16,7 +16,7 @@ public:
 
 private:
     void WriteGeometry(QMXCore::XmlElement& element) override;
-    std::span<const Point> SavedPoints() const override;
+    Variant ClonedPoints() const override;
 
     static const MeasurementKind kKind;
 };
