@@ -1,5 +1,6 @@
 #include "laws/differences.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace vexal {
@@ -175,17 +176,67 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
     return differences;
 }
 
+/// A saved number keeps 12 significant digits, and what is drawn from it may differ by that much.
+bool AreNearlySame(double a, double b)
+{
+    return std::abs(a - b) <= 1e-11 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+/// An angle in degrees; a turn of 0 and one of 360 are the same.
+bool AreSameAngles(double a, double b)
+{
+    const double apart = std::abs(std::remainder(a - b, 360.0));
+    return apart <= 1e-11 * std::max({360.0, std::abs(a), std::abs(b)});
+}
+
+/// An arc's start, end and rotation, and an ellipse's, are its last three numbers. Each counts modulo 360, but how far
+/// the arc sweeps does not.
+bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<double> b)
+{
+    if (a.size() != b.size())
+        return false;
+    const bool isArc = op == "AddInchArc" || op.find("Ellipse") != std::string::npos;
+    const std::size_t angles = isArc && a.size() >= 3 ? a.size() - 3 : a.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(i < angles ? AreNearlySame(a[i], b[i]) : AreSameAngles(a[i], b[i])))
+            return false;
+    return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles]);
+}
+
+bool AreSameNumberLists(const Json& a, const Json& b)
+{
+    return std::ranges::equal(a, b, [](const Json& x, const Json& y) {
+        return x.is_number() && y.is_number() ? AreNearlySame(x, y) : x == y;
+    });
+}
+
+/// The selection colour does not count.
+bool AreSameDrawables(Json a, Json b)
+{
+    a.erase("highlight");
+    b.erase("highlight");
+    if (a.size() != b.size())
+        return false;
+    for (const auto& [key, value] : a.items()) {
+        if (!b.contains(key))
+            return false;
+        const Json& other = b[key];
+        if (key == "args"      ? !AreSameArgs(a["op"], value, other)
+            : value.is_array() ? !AreSameNumberLists(value, other)
+                               : value != other)
+            return false;
+    }
+    return true;
+}
+
 /// A file keeps the order of the collection, not the order to which selecting has raised the markups, so the order does
 /// not count. Nor does the selection colour.
 std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Json> actual)
 {
     std::string differences;
     for (const Json& drawable : expected) {
-        const double first = drawable["args"][0];
-        const auto same = std::ranges::find_if(actual, [&](const Json& other) {
-            return std::abs(other["args"][0].get<double>() - first) < 1e-3
-                   && (other == drawable || SameDrawing({drawable}, {other}));
-        });
+        const auto same = std::ranges::find_if(
+            actual, [&](const Json& other) { return other == drawable || AreSameDrawables(drawable, other); });
         if (same == actual.end())
             differences += "lost " + drawable.dump() + "\n";
         else
