@@ -11,8 +11,6 @@ struct Element
     /// Its name after those of its parents, as in "/Shape2D/Text2D".
     std::string path;
     std::map<std::string, std::string> attributes;
-    /// The instance id of the markup that it is, or lies in.
-    std::string markup;
 };
 
 /// The saver writes a tag a line, indented by its depth.
@@ -29,11 +27,9 @@ std::vector<Element> Elements(const std::string& xml)
             continue;
         paths.resize(line.find('<') / 2 + 1);
         paths.push_back(paths.back() + "/" + name);
-        Element element{paths.back(), {}, elements.empty() ? "" : elements.back().markup};
+        Element element{paths.back(), {}};
         for (std::string key; std::getline(tag >> std::ws, key, '=') && tag.ignore();)
             std::getline(tag, element.attributes[key], '"');
-        if (element.attributes.contains("VexalInstanceID"))
-            element.markup = element.attributes["VexalInstanceID"];
         elements.push_back(std::move(element));
     }
     return elements;
@@ -47,11 +43,6 @@ bool AreSameNumbers(const std::string& a, const std::string& b)
         if (!(first >> x) || !(second >> y) || std::abs(x - y) > 1e-9 * std::max(1.0, std::abs(x)))
             return false;
     return (second >> std::ws).eof();
-}
-
-bool EndsWithAny(std::string_view path, std::initializer_list<const char*> ends)
-{
-    return std::ranges::any_of(ends, [&](const char* end) { return path.ends_with(end); });
 }
 
 /// One attribute that differs.
@@ -70,41 +61,6 @@ struct Change
 };
 
 // What the library changes outside any command, on purpose, so that no undo takes it back.
-
-/// A length leaves out of the file a label point that it placed itself, until a grip or a re-creation makes it its own.
-bool LengthBeganToSaveItsLabelPoint(const Change& change)
-{
-    if (!change.IsOf("/Length2D", "Points"))
-        return false;
-    const auto [fewer, more] = std::minmax(change.Was(), change.Is(), [](const auto& a, const auto& b) {
-        return std::ranges::count(a, ' ') < std::ranges::count(b, ' ');
-    });
-    return std::ranges::count(fewer, ' ') == 3 && std::ranges::count(more, ' ') == 5
-           && AreSameNumbers(fewer, more.substr(0, more.rfind(' ', more.rfind(' ') - 1)));
-}
-
-/// Drawing a new readout names the record after it, and the label follows even where one was typed.
-bool MeasurementTookItsNameAsLabel(const Change& change)
-{
-    const auto isNamed = [](const Element& record) {
-        const std::string& label = record.attributes.at("Label");
-        return (label.starts_with("Measurement: ") || label.starts_with("Angle: "))
-               && label == record.attributes.at("Name");
-    };
-    return change.IsOf("/Record", "Label") && isNamed(change.before) != isNamed(change.after);
-}
-
-/// A text's size, weight and colour live in its phrases. Its format set only tells the tools what an edit last showed.
-bool TextShowedItsPhrasesToTheTools(const Change& change)
-{
-    const std::string& path = change.before.path;
-    if (!path.ends_with("/FormatProperty")
-        || !EndsWithAny(path.substr(0, path.find("/FormatProperties")), {"/Text2D", "/Shape2D", "/Shape2D/Text"}))
-        return false;
-    const std::string& name = change.before.attributes.at("Name");
-    return (name == "FONTSIZE" || name == "BOLD" || name == "TEXTCOLOR")
-           && (change.key.ends_with("Value") || change.key == "ModifierType");
-}
 
 /// Loading gives a callout that has lost its name with its last character its label for one.
 bool EmptiedCalloutGotAName(const Change& change)
@@ -132,22 +88,18 @@ std::size_t JoinPhrasesAsAnEditWould(std::vector<Element>& elements)
     return count - elements.size();
 }
 
-bool IsPartOfARefit(const Change& change)
+/// Another scale or unit gives a measurement another readout, and the sheet says which it has.
+bool ShowsOtherSettings(const Change& change)
 {
-    if (change.before.path.ends_with("/Tag"))
-        return EndsWithAny(change.key, {"CenterX", "CenterY", "Width", "Height"});
-    return change.key == "Points" && change.before.path.find("Leader") != std::string::npos;
-}
-
-bool IsExpected(const Change& change)
-{
-    return LengthBeganToSaveItsLabelPoint(change) || MeasurementTookItsNameAsLabel(change)
-           || TextShowedItsPhrasesToTheTools(change) || EmptiedCalloutGotAName(change);
+    if (change.before.path == "/Markups/Sheet")
+        return change.key != "Name" && change.key != "Width" && change.key != "Height";
+    return change.before.path.ends_with("/Record") && (change.key == "Name" || change.key == "Label")
+           && IsReadoutName(change.Was()) && IsReadoutName(change.Is());
 }
 
 /// Sets `drawsOtherwise` when it passes over a change that shows in the drawing.
-std::string DocumentDifferences(const std::string& expected, const std::string& actual,
-                                const std::set<std::string>& refitted, bool& drawsOtherwise)
+std::string DocumentDifferences(const std::string& expected, const std::string& actual, bool otherSettings,
+                                bool& drawsOtherwise)
 {
     if (expected == actual)
         return "";
@@ -165,12 +117,10 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
         for (const auto& [key, was] : before[i].attributes) {
             const std::string& is = after[i].attributes.try_emplace(key, "(none)").first->second;
             const Change change{before[i], after[i], key};
-            if (was == is || AreSameNumbers(was, is) || IsExpected(change))
+            if (was == is || AreSameNumbers(was, is) || EmptiedCalloutGotAName(change)
+                || (otherSettings && ShowsOtherSettings(change)))
                 continue;
-            if (refitted.contains(before[i].markup) && IsPartOfARefit(change))
-                drawsOtherwise = true;
-            else
-                differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
+            differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
         }
     }
     return differences;
@@ -249,11 +199,17 @@ std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Js
 
 } // namespace
 
-std::string Differences(const State& expected, const State& actual, const std::set<std::string>& refitted)
+std::string Differences(const State& expected, const State& actual)
 {
-    bool drawsOtherwise = false;
-    const std::string differences = DocumentDifferences(expected.saved, actual.saved, refitted, drawsOtherwise);
+    const bool otherSettings = expected.settings != actual.settings;
+    bool drawsOtherwise = otherSettings;
+    const std::string differences = DocumentDifferences(expected.saved, actual.saved, otherSettings, drawsOtherwise);
     return drawsOtherwise ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
+}
+
+bool IsReadoutName(std::string_view name)
+{
+    return name.starts_with("Measurement:") || name.starts_with("Angle:");
 }
 
 } // namespace vexal

@@ -180,10 +180,15 @@ void RandomReviewer::CreateCallout(Point at)
 void RandomReviewer::Edit()
 {
     using Self = RandomReviewer;
-    constexpr void (Self::*kEdits[])() = {&Self::Create,       &Self::Create,   &Self::Drag,     &Self::Drag,
-                                          &Self::DragGrip,     &Self::DragGrip, &Self::DragGrip, &Self::Format,
-                                          &Self::Format,       &Self::Type,     &Self::Type,     &Self::ChangeLeaders,
-                                          &Self::ChangeRecord, &Self::UseMenu,  &Self::UseMenu};
+    constexpr void (Self::*kEdits[])() = {&Self::Create,         &Self::Create,
+                                          &Self::Drag,           &Self::Drag,
+                                          &Self::DragGrip,       &Self::DragGrip,
+                                          &Self::DragGrip,       &Self::Format,
+                                          &Self::Format,         &Self::Type,
+                                          &Self::Type,           &Self::ChangeLeaders,
+                                          &Self::ChangeRecord,   &Self::UseMenu,
+                                          &Self::UseMenu,        &Self::RenameMeasurement,
+                                          &Self::ChangeSettings, &Self::ResizeCalloutText};
     (this->*kEdits[Below(std::size(kEdits))])();
 }
 
@@ -270,6 +275,45 @@ void RandomReviewer::UseMenu()
 {
     Select();
     Say("menu {delete|delete|delete|cut|copy|paste|lock}");
+}
+
+std::optional<std::string> RandomReviewer::AnyOfType(std::string_view word)
+{
+    std::vector<std::string> ids;
+    for (const Json& markup : run_("print markups"))
+        if (markup["type"].get<std::string>().find(word) != std::string::npos)
+            ids.push_back(markup["id"].dump());
+    if (ids.empty())
+        return std::nullopt;
+    return ids[Below(ids.size())];
+}
+
+void RandomReviewer::RenameMeasurement()
+{
+    if (const auto id = AnyOfType("Measurement"))
+        Say(R"(do UpdateMetaDataCmd 1=$1 2="A1" 100={"Name" 101="Hall"|"Name" 101="Corner"|"Label" 101="My label"})",
+            {*id});
+}
+
+/// What the reviewer sees changes, but not what they made.
+void RandomReviewer::ChangeSettings()
+{
+    Say("set {scale 1 2|scale 1 1|scale 0.25 12|scale 0 1|display-unit 6|display-unit 1|display-unit 12|angle-unit 1"
+        "|angle-unit 14|decimal-precision 2|decimal-precision 0|zoom 50|zoom 100|zoom 240}");
+}
+
+/// A callout fits its body to a new size of its text.
+void RandomReviewer::ResizeCalloutText()
+{
+    const auto id = AnyOfType("Callout");
+    if (!id)
+        return;
+    for (const Json& markup : run_("print markups"))
+        if (markup["id"].dump() == *id && markup["bounds"].size() == 4) {
+            const std::vector<double> bounds = markup["bounds"];
+            Say("click -100 -100\nclick $1\nformat {10144|10148|10152|10163|10166}",
+                {Text(Point{bounds[0] + bounds[2], bounds[1] + bounds[3]} / 2)});
+        }
 }
 
 } // namespace vexal
