@@ -56,12 +56,11 @@ protected:
         }
     }
 
-    /// A scale or a unit; the zoom changes nothing that a reviewer made.
+    /// A scale, a unit, a precision or the zoom, which gives a readout without a set precision its digits.
     static bool ChangesSettings(std::string_view statements)
     {
-        return statements.starts_with("set ")
-               && !std::ranges::any_of(std::initializer_list<std::string_view>{"shift", "snap", "zoom"},
-                                       [&](auto name) { return statements.substr(4).starts_with(name); });
+        return statements.starts_with("set ") && !statements.starts_with("set shift")
+               && !statements.starts_with("set snap");
     }
 
     std::size_t Done() { return Viewer().workspace.History().UndoSteps(); }
