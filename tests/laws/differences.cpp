@@ -126,17 +126,17 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
     return differences;
 }
 
-/// A saved number keeps 12 significant digits, and what is drawn from it may differ by that much.
-bool AreNearlySame(double a, double b)
+/// A saved number keeps 12 significant digits. What is drawn from several of them, turned or divided by a small radius,
+/// keeps fewer, and 9 are still far more than any real change leaves.
+bool AreNearlySame(double a, double b, double scale = 1)
 {
-    return std::abs(a - b) <= 1e-11 * std::max({1.0, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= 1e-9 * std::max({scale, std::abs(a), std::abs(b)});
 }
 
 /// An angle in degrees; a turn of 0 and one of 360 are the same.
 bool AreSameAngles(double a, double b)
 {
-    const double apart = std::abs(std::remainder(a - b, 360.0));
-    return apart <= 1e-11 * std::max({360.0, std::abs(a), std::abs(b)});
+    return AreNearlySame(std::remainder(a - b, 360.0), 0, 360);
 }
 
 /// An arc's start, end and rotation, and an ellipse's, are its last three numbers. Each counts modulo 360, but how far
@@ -150,7 +150,7 @@ bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<doubl
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!(i < angles ? AreNearlySame(a[i], b[i]) : AreSameAngles(a[i], b[i])))
             return false;
-    return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles]);
+    return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles], 360);
 }
 
 bool AreSameNumberLists(const Json& a, const Json& b)
