@@ -207,6 +207,12 @@ std::string Differences(const State& expected, const State& actual)
     return drawsOtherwise ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
 }
 
+std::string OrderDifferences(const std::vector<Json>& expected, const std::vector<Json>& actual)
+{
+    const auto [was, is] = std::ranges::mismatch(expected, actual, AreSameDrawables);
+    return was == expected.end() ? "" : "the drawing order changed at " + was->dump() + "\n";
+}
+
 bool IsReadoutName(std::string_view name)
 {
     return name.starts_with("Measurement:") || name.starts_with("Angle:");

@@ -24,6 +24,9 @@ struct State
 /// that is a readout.
 std::string Differences(const State& expected, const State& actual);
 
+/// Where the drawing holds the same drawables in another order: the first that stands elsewhere. Empty when none does.
+std::string OrderDifferences(const std::vector<Json>& expected, const std::vector<Json>& actual);
+
 /// Whether a record's name or label is that which the library gives a measurement: a prefix and its readout.
 bool IsReadoutName(std::string_view name);
 

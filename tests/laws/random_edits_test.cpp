@@ -139,7 +139,10 @@ protected:
         Do("do DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
         EXPECT_FALSE(Model(markup["id"]));
         Do("undo");
-        EXPECT_EQ(Differences(before, Now()), "") << "after a delete and its undo";
+        const State after = Now();
+        EXPECT_EQ(Differences(before, after), "") << "after a delete and its undo";
+        // Nothing is selected in between, so nothing is raised: the undo puts the markup back where it was drawn.
+        EXPECT_EQ(OrderDifferences(before.drawn, after.drawn), "") << "after a delete and its undo";
     }
 
     /// Loading takes the third phrase of a text stamp for its signature, and sets it to the right.
