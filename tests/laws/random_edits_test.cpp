@@ -135,13 +135,14 @@ protected:
 
     void UndoneDeleteKeepsAll(const Json& markup)
     {
+        Do("click -100 -100");
         const State before = Now();
         Do("do DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
         EXPECT_FALSE(Model(markup["id"]));
         Do("undo");
         const State after = Now();
         EXPECT_EQ(Differences(before, after), "") << "after a delete and its undo";
-        // Nothing is selected in between, so nothing is raised: the undo puts the markup back where it was drawn.
+        // Nothing is selected, so nothing is raised: the undo puts the markup back where it was drawn.
         EXPECT_EQ(OrderDifferences(before.drawn, after.drawn), "") << "after a delete and its undo";
     }
 
