@@ -66,9 +66,10 @@ protected:
     std::size_t Done() { return Viewer().workspace.History().UndoSteps(); }
     std::size_t Undone() { return Viewer().workspace.History().RedoSteps(); }
 
-    /// On an empty sheet, or on a reviewer's file that holds what only a file can: markups and non-markups of every
-    /// kind, named measurements, rotated notes, callouts sized by hand. The statements after its load make what a
-    /// file of this library may hold too: a compare stamp whose symbol is not yet there, and a loose leader.
+    /// On an empty sheet, or on a file such as reviewers keep: markups and non-markups of every kind, a polyline of a
+    /// type of its own, named measurements, rotated notes, callouts sized by hand, some written by other programs.
+    /// The statements after its load add what only a command can make: a compare stamp whose symbol is not yet
+    /// there, and a leader that is in no callout yet.
     void Begin(bool onAFile = false)
     {
         host::ReplaceFile("mark.stamp", "symbol 0 0 2 1\npolyline 0 0 2 0 2 1 0 0\nend\n");
