@@ -127,10 +127,10 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
 }
 
 /// A saved number keeps 12 significant digits. What is drawn from several of them, turned or divided by a small radius,
-/// keeps fewer, and 9 are still far more than any real change leaves.
+/// may lose the last of them, and 11 are still far more than any real change leaves.
 bool AreNearlySame(double a, double b, double scale = 1)
 {
-    return std::abs(a - b) <= 1e-9 * std::max({scale, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= 1e-11 * std::max({scale, std::abs(a), std::abs(b)});
 }
 
 /// An angle in degrees; a turn of 0 and one of 360 are the same.
