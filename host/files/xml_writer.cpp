@@ -2,8 +2,6 @@
 
 #include "host/files/xml_text.h"
 
-#include <algorithm>
-
 namespace vexal::host {
 namespace {
 
@@ -38,15 +36,10 @@ void XmlWriter::addAttribute(StringView name, StringView value)
     const std::size_t start = xml_.size();
     AppendXmlName(xml_, name);
 
-    const std::string_view all = xml_;
-    const auto isRepeated = [&](const auto& known) {
-        return all.substr(known.first, known.second) == all.substr(start);
-    };
-    if (std::ranges::any_of(attributeNames_, isRepeated)) {
+    if (!attributeNames_.insert(xml_.substr(start)).second) {
         xml_.resize(start - 1);
         return;
     }
-    attributeNames_.emplace_back(start, xml_.size() - start);
     xml_ += "=\"";
     AppendXmlValue(xml_, value);
     xml_ += '"';

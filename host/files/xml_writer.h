@@ -3,6 +3,7 @@
 #include "host/files/files.h"
 #include "platform/toolkit/xml_serializer.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,8 @@ private:
     std::string xml_; ///< since the last flush
     std::vector<std::string> open_;
     bool isInStartTag_ = false;
-    /// Where in `xml_` the names of that tag's attributes are: offset and length.
-    std::vector<std::pair<std::size_t, std::size_t>> attributeNames_;
+    /// The names that the open tag has written, hashed so that a tag with many of them is written in linear time.
+    std::unordered_set<std::string> attributeNames_;
 };
 
 } // namespace vexal::host

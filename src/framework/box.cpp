@@ -3,6 +3,7 @@
 #include "framework/model/model_access.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vexal {
 namespace {
@@ -29,6 +30,12 @@ Point ArmTo(const Box& box, Point side)
     return {side.x * box.width / 2, side.y * box.height / 2};
 }
 
+/// A size that a model doubled past the largest double stays the largest, so that grips and drags stay finite.
+double FiniteSize(double size)
+{
+    return std::isinf(size) ? std::copysign(std::numeric_limits<double>::max(), size) : size;
+}
+
 } // namespace
 
 std::array<Point, 4> Box::Corners() const
@@ -39,8 +46,8 @@ std::array<Point, 4> Box::Corners() const
 
 Box BoxOf(ICurve2D2& model)
 {
-    return {CentreOf(model), GetValue(model, &ICurve2D2::get_TextWidth), GetValue(model, &ICurve2D2::get_TextHeight),
-            AngleOf(model)};
+    return {CentreOf(model), FiniteSize(GetValue(model, &ICurve2D2::get_TextWidth)),
+            FiniteSize(GetValue(model, &ICurve2D2::get_TextHeight)), AngleOf(model)};
 }
 
 PivotedBox PivotedBox::Of(ICurve2D2& model)

@@ -48,6 +48,8 @@ HRESULT CPolyline2DTemplate::GetPoints(int length, double** coordinates)
 HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
 {
     const Point delta{deltaX, deltaY};
+    if (!MovesFinitely(points_, delta) || !MovesFinitely({centre_, rotationCentre_}, delta))
+        return E_FAIL;
     for (Point& point : points_)
         point += delta;
     centre_ += delta;

@@ -61,6 +61,8 @@ HRESULT CCustomStamp::GetCenter(double* x, double* y)
 
 HRESULT CCustomStamp::Move(double deltaX, double deltaY)
 {
+    if (!MovesFinitely({translation_}, {deltaX, deltaY}))
+        return E_FAIL;
     return Store(translation_ + Point{deltaX, deltaY}, translation_);
 }
 
