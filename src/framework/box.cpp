@@ -31,9 +31,16 @@ Point ArmTo(const Box& box, Point side)
 }
 
 /// A size that a model doubled past the largest double stays the largest, so that grips and drags stay finite.
+/// (NaN cannot come from a file: it is refused as it is read.)
 double FiniteSize(double size)
 {
     return std::isinf(size) ? std::copysign(std::numeric_limits<double>::max(), size) : size;
+}
+
+/// A place past the largest double, which a huge box on a far centre reaches, held at the largest.
+Point Held(Point point)
+{
+    return {FiniteSize(point.x), FiniteSize(point.y)};
 }
 
 } // namespace
@@ -90,7 +97,7 @@ Point GripPosition(const Box& box, int grip, double reach)
 {
     if (grip == Grip_Rotation || grip == Grip_Stem)
         return GripPosition(box, Grip_Top) + Point{0, reach};
-    return box.centre + ArmTo(box, SideOf(grip));
+    return Held(box.centre + ArmTo(box, SideOf(grip)));
 }
 
 Box Resized(const Box& box, int grip, Point pointer, std::optional<double> lockedAspect)
