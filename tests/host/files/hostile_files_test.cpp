@@ -17,18 +17,18 @@ std::string CrowdedRectangle(int count)
     return element + R"(><FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Rectangle2D>)";
 }
 
-/// Each of them comes back once, in dictionary order. Load and save in n log n: in quadratic time, 40,000 take
+/// Each of them comes back once, in dictionary order. Load and save in n log n: in quadratic time, 60,000 take
 /// many seconds even in an optimised build.
 TEST_F(HostileFiles, ManyUnknownAttributesLoadAndSaveQuickly)
 {
-    constexpr int kCount = 40'000;
+    constexpr int kCount = 60'000;
     const auto start = std::chrono::steady_clock::now();
     LoadSheet(CrowdedRectangle(kCount));
     const std::string saved = Saved();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
     std::size_t last = 0;
-    for (const std::string name : {" Other1=\"1\"", " Other10=\"10\"", " Other10000=", " Other39999=", " Other9=\""}) {
+    for (const std::string name : {" Other1=\"1\"", " Other10=\"10\"", " Other10000=", " Other59999=", " Other9=\""}) {
         const std::size_t at = saved.find(name);
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, last) << name;
