@@ -1,3 +1,4 @@
+#include "host/files/xml_writer.h"
 #include "support/review.h"
 
 #include <chrono>
@@ -58,6 +59,30 @@ TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
     Run("menu copy\nmenu paste");
     EXPECT_EQ(Markups().size(), 1U);
     EXPECT_EQ(Saved(), before);
+}
+
+/// However many attributes a tag has, a name that comes again is dropped and the first value stays.
+TEST(XmlWriter, WritesEachAttributeOnce)
+{
+    std::string xml;
+    host::XmlWriter writer([&](std::string_view piece) { xml += piece; });
+    writer.startElement(u"E");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            writer.addAttribute(u"a" + ToString(i), round == 0 ? u"first" : u"second");
+    writer.endElement();
+    writer.startElement(u"F");
+    writer.addAttribute(u"a1", u"again");
+    writer.endElement();
+    writer.Flush();
+
+    EXPECT_EQ(xml.find("second"), std::string::npos);
+    EXPECT_NE(xml.find(" a299=\"first\""), std::string::npos);
+    EXPECT_NE(xml.find("<F a1=\"again\"/>"), std::string::npos) << "another tag starts afresh";
+    std::size_t count = 0;
+    for (std::size_t at = xml.find(" a17="); at != std::string::npos; at = xml.find(" a17=", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1U);
 }
 
 } // namespace
