@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
 
 namespace vexal {
 
@@ -63,13 +65,32 @@ inline bool IsFinite(Point point)
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+/// Whether every one of `points` moved by `delta` is finite, so that a move can be refused before it changes anything.
+template <class Points = std::initializer_list<Point>>
+bool MovesFinitely(const Points& points, Point delta)
+{
+    for (const Point point : points)
+        if (!IsFinite(Point{point.x + delta.x, point.y + delta.y}))
+            return false;
+    return true;
+}
+
 /// `point` turned counter-clockwise about `centre`.
+/// Cosine and sine of an angle in degrees, exact on the axes: cos(90) would put a huge arm's end far off.
+inline std::pair<double, double> CosineAndSine(double degrees)
+{
+    const double quarters = degrees / 90;
+    if (quarters != std::round(quarters) || !std::isfinite(quarters))
+        return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+    constexpr std::pair<double, double> kOnAxes[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return kOnAxes[static_cast<int>(std::fmod(std::fmod(quarters, 4) + 4, 4))];
+}
+
 inline Point Rotated(Point point, double degrees, Point centre = {})
 {
     if (degrees == 0)
         return point;
-    const double cosine = std::cos(Radians(degrees));
-    const double sine = std::sin(Radians(degrees));
+    const auto [cosine, sine] = CosineAndSine(degrees);
     const Point arm = point - centre;
     return {centre.x + arm.x * cosine - arm.y * sine, centre.y + arm.x * sine + arm.y * cosine};
 }

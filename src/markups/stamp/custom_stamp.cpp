@@ -6,6 +6,7 @@
 #include "interfaces/markup_types.h"
 #include "markups/stamp/stamp_resource_manager.h"
 #include "platform/com/safe_array.h"
+#include "platform/renderer/overlay.h"
 
 namespace vexal {
 namespace {
@@ -64,6 +65,10 @@ HRESULT CCustomStamp::GetCenter(double* x, double* y)
 
 HRESULT CCustomStamp::Move(double deltaX, double deltaY)
 {
+    // It is drawn in scene units, which must stay finite too.
+    constexpr double kScene = VexalOverlay::inchToSheetFactor;
+    if (!MovesFinitely({translation_ * kScene}, Point{deltaX, deltaY} * kScene))
+        return E_FAIL;
     return Store(translation_ + Point{deltaX, deltaY}, translation_);
 }
 
