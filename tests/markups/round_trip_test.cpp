@@ -77,6 +77,29 @@ TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
     EXPECT_THAT(Saved(), HasSubstr(R"(IsMarkup="false")"));
 }
 
+TEST_F(RoundTrips, AStampThatIsNoMarkupGainsNoRecord)
+{
+    host::ReplaceFile(
+        "st.xml",
+        R"(<Markups Version="4.1"><Stamp Id="mark" Stream="symbol 0 0 2 1&#10;polyline 0 0 2 0&#10;end&#10;"/>)"
+        R"(<Sheet Name="A1" Width="34" Height="22">)"
+        R"(<CustomStamp Guid="{2A5B11D1-BCC1-4D27-B8D9-20C20112D88A}" TranslationX="3." TranslationY="4." )"
+        R"(Scale="1." Inch2Paper="1." OriginalRotation="0." Z2dResGuid="mark" Name="Mark" Cloud="-1" )"
+        R"(Rotation="0." IsMarkup="false"/></Sheet></Markups>)");
+    Run(R"(load "st.xml")");
+    const std::string loaded = Saved();
+    EXPECT_THAT(loaded, Not(HasSubstr("<Record")));
+    EXPECT_THAT(loaded, Not(HasSubstr("VexalInstanceID")));
+    EXPECT_EQ(Markups().at(0)["type"], "");
+
+    Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\nundo");
+    EXPECT_EQ(Saved(), loaded);
+    Run("menu select-all\nmenu copy\nmenu paste");
+    EXPECT_THAT(Saved(), Not(HasSubstr("<Record")));
+    ExpectToSurvive(1);
+}
+
 TEST_F(RoundTrips, APolylineOfAnotherTypeKeepsItsRecord)
 {
     Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Arrow" 24=[1 1 4 2])"

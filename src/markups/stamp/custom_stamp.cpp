@@ -157,7 +157,9 @@ void CCustomStamp::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"OriginalRotation", DoubleToText(originalAngle_));
     element.Add(u"Z2dResGuid", stampId_);
     element.Add(u"Name", name_);
-    element.Add(kInstanceIdAttribute, record ? record->Get(RecordField::InstanceId) : StringView());
+    // A markup writes it even empty; a stamp that is no markup has it only with a record of its own.
+    if (record || isMarkup_ == VARIANT_TRUE)
+        element.Add(kInstanceIdAttribute, record ? record->Get(RecordField::InstanceId) : StringView());
     if (isCompareStamp_ == VARIANT_TRUE)
         element.Add(kCompareStampAttribute, BoolToText(isCompareStamp_));
     WriteCommonAttributes(element);
