@@ -22,8 +22,8 @@ class HostileCallers : public Review
 {};
 
 /// Each operation that takes a pointer in a VARIANT is handed what a careless or hostile caller may hold. It must
-/// refuse (S_FALSE counts), and the sanitizers must find nothing. Where the pointer is meant to be an interface,
-/// another object's IUnknown is handed over too, which only a QueryInterface tells apart.
+/// refuse (S_FALSE counts, and so does leaving it unhandled), and the sanitizers must find nothing. Where the pointer
+/// is meant to be an interface, another object's IUnknown is handed over too, which only a QueryInterface tells apart.
 TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
 {
     Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Rectangle" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0
@@ -46,6 +46,8 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
         const char* name;
         std::function<HRESULT(const VARIANT&)> call;
         bool isInterface = false;
+        /// Answers S_OK for a value that it does not handle, as a model does for what is no format property.
+        bool ignoresWithOk = false;
     };
     VARIANT_BOOL handled = VARIANT_FALSE;
     ComPtr<ISelectionID2> hit;
@@ -57,7 +59,11 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
     const Operation kOperations[] = {
         {"IDrawObject2D::put_Editor", [&](const VARIANT& v) { return rectangle->put_Editor(v); }},
         {"IDrawObject2D::FormatPropertyChanged",
-         [&](const VARIANT& v) { return rectangle->FormatPropertyChanged(v, &handled); }},
+         [&](const VARIANT& v) {
+             handled = VARIANT_TRUE;
+             return rectangle->FormatPropertyChanged(v, &handled);
+         },
+         false, true},
         {"IDrawObjectModify2D::put_FormatProperties",
          [&](const VARIANT& v) { return Query<IDrawObjectModify2D>(rectangle)->put_FormatProperties(v); }},
         {"IText2DModify2::put_FormatProperties2", [&](const VARIANT& v) { return text->put_FormatProperties2(v, 0); }},
@@ -95,8 +101,13 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
         {"VT_EMPTY", Variant()}, {"VT_I4", number}, {"a null VT_BYREF", Variant::ByRef<void>(nullptr)}};
     const std::string before = Saved();
     for (const Operation& operation : kOperations) {
-        for (const auto& [what, value] : kValues)
-            EXPECT_NE(operation.call(value), S_OK) << operation.name << " took " << what;
+        for (const auto& [what, value] : kValues) {
+            if (operation.ignoresWithOk)
+                EXPECT_TRUE(operation.call(value) == S_OK && handled == VARIANT_FALSE)
+                    << operation.name << " took " << what;
+            else
+                EXPECT_NE(operation.call(value), S_OK) << operation.name << " took " << what;
+        }
         if (operation.isInterface) {
             EXPECT_EQ(operation.call(Variant::ByRef<IUnknown>(unrelated.Get())), E_FAIL)
                 << operation.name << " took another object";
