@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -65,12 +66,18 @@ inline bool IsFinite(Point point)
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-/// Whether every one of `points` moved by `delta` is finite, so that a move can be refused before it changes anything.
+/// Whether every one of `points` moved by `delta` is finite, and comes back to where it was when moved back, so that a
+/// move can be refused before it changes anything. A delta so large that it swallows a coordinate would leave an undo
+/// with nothing to give back.
 template <class Points = std::initializer_list<Point>>
-bool MovesFinitely(const Points& points, Point delta)
+bool MovesReversibly(const Points& points, Point delta)
 {
+    const auto comesBack = [](double from, double by) {
+        const double moved = from + by;
+        return std::isfinite(moved) && std::abs((moved - by) - from) <= 1e-9 * std::max(1.0, std::abs(from));
+    };
     for (const Point point : points)
-        if (!IsFinite(Point{point.x + delta.x, point.y + delta.y}))
+        if (!comesBack(point.x, delta.x) || !comesBack(point.y, delta.y))
             return false;
     return true;
 }

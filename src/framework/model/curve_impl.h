@@ -20,7 +20,7 @@ public:
 
     HRESULT Move(double deltaX, double deltaY) override
     {
-        if (!MovesFinitely({centre_}, {deltaX, deltaY}))
+        if (!MovesReversibly({centre_}, {deltaX, deltaY}))
             return E_FAIL;
         centre_ += {deltaX, deltaY};
         return Store(centre_, rotationCentre_);

@@ -54,7 +54,7 @@ HRESULT CPolyline2DTemplate::put_RotationAround(double angle, double x, double y
 HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
 {
     const Point delta{deltaX, deltaY};
-    if (!MovesFinitely(points_, delta) || !MovesFinitely({centre_, rotationCentre_}, delta))
+    if (!MovesReversibly(points_, delta) || !MovesReversibly({centre_, rotationCentre_}, delta))
         return E_FAIL;
     for (Point& point : points_)
         point += delta;

@@ -67,7 +67,7 @@ HRESULT CCustomStamp::Move(double deltaX, double deltaY)
 {
     // It is drawn in scene units, which must stay finite too.
     constexpr double kScene = VexalOverlay::inchToSheetFactor;
-    if (!MovesFinitely({translation_ * kScene}, Point{deltaX, deltaY} * kScene))
+    if (!MovesReversibly({translation_ * kScene}, Point{deltaX, deltaY} * kScene))
         return E_FAIL;
     return Store(translation_ + Point{deltaX, deltaY}, translation_);
 }

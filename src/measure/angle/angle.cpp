@@ -41,7 +41,7 @@ CAngle2D::CAngle2D() : CCurve2DImpl(kKind)
 
 HRESULT CAngle2D::Move(double deltaX, double deltaY)
 {
-    if (!MovesFinitely({data_.vertex, data_.label}, {deltaX, deltaY}))
+    if (!MovesReversibly({data_.vertex, data_.label}, {deltaX, deltaY}))
         return E_FAIL;
     data_.vertex += {deltaX, deltaY};
     data_.label += {deltaX, deltaY};

@@ -63,14 +63,16 @@ TEST_F(HostileParams, AMoveOffEveryFinitePlaceDoesNotAct)
         SCOPED_TRACE(create);
         Run("load \"empty.xml\"");
         Run(create);
+        const std::string before = Saved();
+        // The first would swallow every coordinate, the second go past the largest double.
         const std::string move = "do MoveCmd 1=" + std::to_string(id) + " 4=\"A1\" 2=1.7e308 3=0.0";
-        Run(move);
-        const std::string once = Saved();
-        Run(move);
-        EXPECT_EQ(Saved(), once);
+        Run(move + "\n" + move);
+        EXPECT_EQ(Saved(), before);
         ExpectAllFinite();
-        Run("undo");
-        EXPECT_EQ(Saved(), once);
+        Run("undo 2");
+        EXPECT_EQ(Saved(), before);
+        Run(R"(do MoveCmd 1=)" + std::to_string(id) + R"( 4="A1" 2=1000.0 3=-1000.0)");
+        EXPECT_NE(Saved(), before) << "an ordinary move still acts";
     }
 }
 
