@@ -139,11 +139,16 @@ bool CAddLeaderCmd::Apply(const CommandContext& context)
     return static_cast<bool>(leader);
 }
 
+/// Drawn as a whole again, the callout's text goes back below the markups that were drawn above it.
 void CAddLeaderCmd::Revert(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
-    if (const auto leader = context.FindMarkup<IPolyline2D>(address_); callout && leader)
-        DestroyLeader(context, *callout, *leader);
+    const auto leader = context.FindMarkup<IPolyline2D>(address_);
+    if (!callout || !leader)
+        return;
+    DestroyLeader(context, *callout, *leader);
+    if (!address_.page.empty())
+        context.Show(ViewOf(*callout).Get());
 }
 
 bool CRemoveLeaderCmd::Apply(const CommandContext& context)
