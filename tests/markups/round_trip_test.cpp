@@ -173,5 +173,36 @@ TEST_F(RoundTrips, ATurnedLineStaysTurnedWhereverItMoves)
     ExpectToSurvive(1);
 }
 
+TEST_F(RoundTrips, ALineTurnsAboutACentreAtMinusOneToo)
+{
+    // One line is made about (-1, -1), the other is moved there.
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[-2.0 -1.0 0.0 -1.0] 27=90.0)"
+        "\n"
+        R"(do CreatePolyline2DCmd 21=2 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0] 27=90.0)"
+        "\n"
+        R"(do MoveCmd 1=2 4="A1" 2=-3.0 3=-3.0)");
+    for (const Json& line : Drawing()) {
+        EXPECT_TRUE(Near(line["args"], {-2, -1, 0, -1}));
+        EXPECT_TRUE(Near(line["matrix"], {0, -1, -2, 1, 0, 0}));
+    }
+    EXPECT_EQ(Drawing().size(), 2U);
+    ExpectToSurvive(1);
+    ExpectToSurvive(2);
+}
+
+TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)
+{
+    host::ReplaceFile("untyped.xml",
+                      R"(<Markups Version="4.1"><Sheet Name="A1" Width="34" Height="22">
+<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="8." CenterY="3." MajorRadius="3." MinorRadius="1." Cloud="-1" Rotation="30." IsMarkup="true"/>
+</Sheet></Markups>)");
+    Run(R"(load "untyped.xml")");
+    const std::string loaded = Saved();
+    ASSERT_THAT(loaded, Not(HasSubstr("Type=")));
+    Run("do DeleteDrawObjectCmd 1=1 2=\"A1\"\nundo");
+    EXPECT_EQ(Saved(), loaded);
+    ExpectToSurvive(1);
+}
+
 } // namespace
 } // namespace vexal
