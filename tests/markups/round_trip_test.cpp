@@ -183,6 +183,7 @@ TEST_F(RoundTrips, ALineTurnsAboutACentreAtMinusOneToo)
         R"(do MoveCmd 1=2 4="A1" 2=-3.0 3=-3.0)");
     for (const Json& line : Drawing()) {
         EXPECT_TRUE(Near(line["args"], {-2, -1, 0, -1}));
+        ASSERT_TRUE(line.contains("matrix"));
         EXPECT_TRUE(Near(line["matrix"], {0, -1, -2, 1, 0, 0}));
     }
     EXPECT_EQ(Drawing().size(), 2U);
