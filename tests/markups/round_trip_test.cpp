@@ -173,6 +173,36 @@ TEST_F(RoundTrips, ATurnedLineStaysTurnedWhereverItMoves)
     ExpectToSurvive(1);
 }
 
+TEST_F(RoundTrips, ACopyOfAModelThatIsNoMarkupGetsNoRecord)
+{
+    Register("R1");
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1 6 4 7])"
+        "\n"
+        R"(do CreateRectangleCmd 1=2 3=0 2="A1" 122="Rectangle" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
+        "\n"
+        R"(do CreateEllipse2DCmd 1=3 3=0 2="A1" 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)"
+        "\n"
+        R"(do CreateTextCmd 1=4 2="A1" 3=0 30=true 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note"))"
+        "\n"
+        R"(do CreateCustomStampCmd 21=5 22=0 23="A1" 29="R1" 25=10.0 26=10.0)");
+    for (const MarkupId id : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(id);
+        Model(id)->put_IsMarkup(VARIANT_FALSE);
+        ComPtr<IUnknown> clone;
+        ASSERT_EQ(Model(id)->MakeCloneCmd(clone.Out(), id + 10, -1, VARIANT_FALSE), S_OK);
+        Viewer().Transmit(Query<IDataChangeCommand>(clone));
+        ASSERT_TRUE(Model(id + 10));
+        EXPECT_EQ(GetValue(*Model(id + 10), &IDrawObject2D::get_IsMarkup), VARIANT_FALSE);
+    }
+    const std::vector<Json> markups = Markups();
+    ASSERT_EQ(markups.size(), 10U);
+    for (std::size_t i = 5; i < markups.size(); ++i) {
+        SCOPED_TRACE(markups[i].dump());
+        EXPECT_EQ(markups[i]["status"], "");
+        EXPECT_EQ(markups[i]["label"], "");
+    }
+}
+
 TEST_F(RoundTrips, ALineTurnsAboutACentreAtMinusOneToo)
 {
     // One line is made about (-1, -1), the other is moved there.

@@ -60,7 +60,9 @@ void CCreateCustomStampCmd::OnPlaced(const CommandContext& context, IDrawObject2
 {
     if (const auto resources = FindStampResources(context.GetContextHostObject(), address_.page))
         resources->IncreaseRefCount(Bstr(stampId_));
-    if (!IsOnNamedPage())
+    // A copy of a stamp that is no markup, which its model has been told, gets back only the record that it had.
+    const bool isMarkup = GetValue(model, &IDrawObject2D::get_IsMarkup) == VARIANT_TRUE;
+    if (!IsOnNamedPage() || (!isMarkup && !NamesARecord()))
         return;
 
     const String label = MakeStampLabel(context);
