@@ -221,6 +221,24 @@ TEST_F(RoundTrips, ALineTurnsAboutACentreAtMinusOneToo)
     ExpectToSurvive(2);
 }
 
+TEST_F(RoundTrips, AnAddedLeaderTurnsAboutACentreAtMinusOneToo)
+{
+    Run(R"(group
+           do CreateRectangleCmd 1=12 3=0 2="A1" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0
+           do CreatePolyline2DCmd 21=11 22=0 23="A1" 35=1 24=[6 5.25 7 5.25 9 3]
+           do CreateTextCmd 1=14 3=0 2="A1" 21=4.6 22=4.8 23=0.8 25=0.4 26=0.1 27=text("Door")
+           do CreateShapeCmd 21=10 22=0 23="A1" 25=12 26=11 27=14 30=0s
+           end
+           do AddLeaderCmd 21=15 24=10 22=0 23="A1" 26=[-2 -1 -1 -1 0 -1] 27=90.0)");
+    const std::vector<Json> drawing = Drawing();
+    const auto leader = std::ranges::find_if(drawing, [](const Json& drawn) {
+        return drawn["op"] == "AddInchPolyline" && Near(drawn["args"], {-2, -1, -1, -1, 0, -1});
+    });
+    ASSERT_NE(leader, drawing.end());
+    ASSERT_TRUE(leader->contains("matrix"));
+    EXPECT_TRUE(Near((*leader)["matrix"], {0, -1, -2, 1, 0, 0}));
+}
+
 TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)
 {
     host::ReplaceFile("untyped.xml",
