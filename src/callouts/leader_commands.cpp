@@ -1,6 +1,7 @@
 #include "callouts/leader_commands.h"
 
 #include "framework/model/model_access.h"
+#include "markups/polyline/polyline_template.h"
 #include "platform/com/activation.h"
 #include "platform/geometry/extent.h"
 
@@ -106,7 +107,7 @@ void LeaderCommandImpl::GiveGeometry(IPolyline2D& leader) const
     }
     const Point centre = extent.IsEmpty() ? Point() : extent.Centre();
     modifiable->put_Center(centre.x, centre.y);
-    modifiable->put_RotationAround(rotation_, centre.x, centre.y);
+    TurnAbout(leader, rotation_, centre);
     modifiable->put_IsSketch(isSketch_);
     leader.put_Cloud(cloud_);
 }

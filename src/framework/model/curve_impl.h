@@ -76,7 +76,7 @@ public:
 
     HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override
     {
-        if (FormatProperty* property = FindProperty(this->Format(), type))
+        if (FormatProperty* property = this->OwnProperty(type))
             return Return(GetValue(*property, &FormatProperty::GetEnabled), enabled);
         return Return(ToVariantBool(IsEnabledByDefault(TypeCode(), type)), enabled);
     }

@@ -29,7 +29,7 @@ ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& targe
     }
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
-    if (command && !markupType_.empty())
+    if (command)
         command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
     if (command)
         command->put_Param(Cmd_Param_IsMarkup, Variant::Bool(isMarkup_));

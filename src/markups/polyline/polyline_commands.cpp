@@ -79,7 +79,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
     const Point centre = MiddleOf(points_);
     changing->put_Center(centre.x, centre.y);
-    changing->put_RotationAround(rotation_, centre.x, centre.y);
+    TurnAbout(*polyline, rotation_, centre);
     changing->put_IsSketch(isSketch_);
     polyline->put_Cloud(cloud_);
     polyline->put_Visible(visible_);
@@ -146,7 +146,7 @@ void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) 
     const auto changing = Query<IDrawObjectModify2D>(&model);
     const Point centre = state.centre.value_or(CentreOf(model));
     changing->put_Center(centre.x, centre.y);
-    changing->put_RotationAround(state.rotation, centre.x, centre.y);
+    TurnAbout(model, state.rotation, centre);
     GivePoints(model, state.points);
 
     if (state.format) {
