@@ -3,7 +3,7 @@
 #include "interfaces/persistable.h"
 #include "platform/toolkit/xml_serializer.h"
 
-#include <map>
+#include <vector>
 
 namespace vexal {
 
@@ -23,13 +23,15 @@ public:
     static void HandOver(const VARIANT& param, IPersistable2& model);
 
 private:
-    struct InDictionaryOrder
-    {
-        bool operator()(StringView a, StringView b) const { return Collate(a, b) < 0; }
-    };
+    /// Puts the attributes in dictionary order, which only writing needs, and drops the later values of a repeated
+    /// name. Those of a file that this library wrote come in that order already, and those in the opposite order only
+    /// need turning round; any other order costs a sort.
+    void Sort() const;
 
-    /// A tree, so that a file with many of them loads in n log n whatever their order.
-    std::map<String, String, InDictionaryOrder> attributes_;
+    /// In the order in which they came until they are written, then in dictionary order. Loading only appends, so a
+    /// file with many of them loads in linear time whatever their order.
+    mutable std::vector<std::pair<String, String>> attributes_;
+    mutable bool isSorted_ = true;
 };
 
 } // namespace vexal

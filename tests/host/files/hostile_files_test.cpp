@@ -1,7 +1,6 @@
 #include "host/files/xml_writer.h"
+#include "interfaces/persistable.h"
 #include "support/review.h"
-
-#include <chrono>
 
 namespace vexal {
 namespace {
@@ -18,24 +17,29 @@ std::string CrowdedRectangle(int count)
     return element + R"(><FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Rectangle2D>)";
 }
 
-/// Each of them comes back once, in dictionary order. Load and save in n log n: in quadratic time, 60,000 take
-/// many seconds even in an optimised build.
-TEST_F(HostileFiles, ManyUnknownAttributesLoadAndSaveQuickly)
+/// Each of them comes back once, in dictionary order, whatever order the file gave. How fast that is, `scripts/bench`
+/// measures.
+TEST_F(HostileFiles, ManyUnknownAttributesComeBackOnceInDictionaryOrder)
 {
-    constexpr int kCount = 60'000;
-    const auto start = std::chrono::steady_clock::now();
-    LoadSheet(CrowdedRectangle(kCount));
+    LoadSheet(CrowdedRectangle(20'000));
     const std::string saved = Saved();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-
     std::size_t last = 0;
-    for (const std::string name : {" Other1=\"1\"", " Other10=\"10\"", " Other10000=", " Other59999=", " Other9=\""}) {
+    for (const std::string name : {" Other1=\"1\"", " Other10=\"10\"", " Other10000=", " Other19999=", " Other9=\""}) {
         const std::size_t at = saved.find(name);
         ASSERT_NE(at, std::string::npos) << name;
         EXPECT_GT(at, last) << name;
         last = at;
     }
     EXPECT_EQ(saved.find(" Other1=", saved.find(" Other1=") + 1), std::string::npos);
+
+    // A name given twice keeps its first value; lower case goes before upper.
+    const auto model = Query<IPersistable2>(Model(1));
+    for (const auto& [name, value] : {std::pair{u"Zeta", u"1"}, {u"alpha", u"2"}, {u"Zeta", u"3"}, {u"Alpha", u"4"}})
+        model->SetAttribute(Bstr(name), Bstr(value));
+    const std::string again = Saved();
+    EXPECT_THAT(again, testing::HasSubstr(R"( alpha="2" Alpha="4" Other1="1")"));
+    EXPECT_THAT(again, testing::HasSubstr(R"( Zeta="1")"));
+    EXPECT_EQ(again.find("Zeta=\"3\""), std::string::npos);
 }
 
 /// The radii are drawn as they are, and a grip, a pick and a window all stay finite.
