@@ -108,6 +108,22 @@ std::size_t CountMarkups(const Workspace& workspace)
     return count;
 }
 
+/// Loading names a callout whose name was emptied after its label, as a new one would be named; all else stays.
+bool IsSameDocument(const std::string& saved, const std::string& again)
+{
+    std::istringstream before(saved), after(again);
+    std::string was, is;
+    while (std::getline(before, was) && std::getline(after, is)) {
+        const std::size_t name = is.find(" Name=\"");
+        if (was != is
+            && !(was.find("<Record ") != std::string::npos && was.find(" Name=\"") == std::string::npos
+                 && name != std::string::npos && is.find("Callout") != std::string::npos
+                 && is.substr(0, name) + is.substr(is.find('"', name + 7) + 1) == was))
+            return false;
+    }
+    return before.eof() && !std::getline(after, is);
+}
+
 void RequireToSurviveSaving(Host& host)
 {
     host.selector.Settle();
@@ -120,6 +136,8 @@ void RequireToSurviveSaving(Host& host)
     }
     if (CountMarkups(next) != CountMarkups(host.workspace))
         throw std::logic_error("markups were lost on the way through\n" + saved);
+    if (const std::string again = DocumentXml(next); !IsSameDocument(saved, again))
+        throw std::logic_error("the markups changed on the way through\n" + saved + "\nbecame\n" + again);
 }
 
 void Exercise(Host& host)

@@ -30,9 +30,14 @@ inline ComPtr<IDrawObject2D3> ModelOf(IDrawObjectControl2D& control)
     return GetObject<IDrawObject2D3>(control, &IDrawObjectControl2D::get_Parent);
 }
 
+/// A model that has no set yet reads as one with an empty set.
 inline ObjectFormatProperties& FormatOf(IDrawObject2D& model)
 {
-    return *PointerIn<ObjectFormatProperties>(GetValue(model, &IDrawObject2D::get_FormatProperties));
+    if (auto* format = PointerIn<ObjectFormatProperties>(GetValue(model, &IDrawObject2D::get_FormatProperties)))
+        return *format;
+    static std::unique_ptr<ObjectFormatProperties> none;
+    none = CreateObjectFormatProperties();
+    return *none;
 }
 
 /// The model, and for a callout all its parts.

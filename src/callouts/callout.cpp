@@ -3,6 +3,7 @@
 #include "callouts/fit/refit.h"
 #include "callouts/shape_kind.h"
 #include "framework/model/default_label.h"
+#include "interfaces/polyline.h"
 
 #include <algorithm>
 
@@ -99,23 +100,25 @@ HRESULT CShape2D::Move(double deltaX, double deltaY)
     return S_OK;
 }
 
-/// The grips that `update` draws again are all the parts'.
+/// The grips that `update` draws again are all the parts'. Of the additional leaders only polylines are locked.
 HRESULT CShape2D::put_Lock(int lock, VARIANT_BOOL update)
 {
     DrawObjectImpl::put_Lock(lock, VARIANT_FALSE);
-    for (const auto& part : PartsOf(*this))
+    for (const auto& part : MainPartsOf(*this))
         part->put_Lock(lock, update);
+    for (const auto& leader : AdditionalLeadersOf(*this))
+        if (Query<IPolyline2D>(leader))
+            leader->put_Lock(lock, update);
     return S_OK;
 }
 
-/// The format goes last, because the parts rest on it.
+/// The format goes last, because the parts rest on it. The additional leaders are closed, but held until the end.
 HRESULT CShape2D::Close()
 {
     CloseControl();
     const auto parts = PartsOf(*this);
     target_ = leader_ = tag_ = nullptr;
     text_ = nullptr;
-    additionalLeaders_.clear();
     for (const auto& part : parts)
         part->Close();
     return DrawObjectImpl::Close();

@@ -64,6 +64,7 @@ public:
     HRESULT put_MarkupType(BSTR) override { return E_POINTER; }
 
 private:
+    bool RefusesNoFormat() const override { return true; }
     template <class Part>
     static HRESULT ReturnPart(const ComPtr<Part>& part, Part** out)
     {

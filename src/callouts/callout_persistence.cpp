@@ -2,7 +2,6 @@
 
 #include "callouts/shape_kind.h"
 #include "framework/model/format_dependencies.h"
-#include "interfaces/angle.h"
 #include "interfaces/polyline.h"
 
 namespace vexal {
@@ -55,20 +54,20 @@ void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
 HRESULT CShape2D::AddChild(BSTR name, IUnknown* child)
 {
     const auto curve = Query<ICurve2D2>(child);
-    if (!curve || Query<IMeasureAngleData2D>(curve))
+    if (!curve)
         return DrawObjectImpl::AddChild(name, child);
 
     const StringView role = TextOf(name);
-    if (role == kTagElement && !tag_)
+    if (role == kTagElement && !tag_ && FitsRole(*curve, PartRole::Body))
         return put_Tag(curve.Get());
-    if (role == kLeaderElement && !leader_)
+    if (role == kLeaderElement && !leader_ && FitsRole(*curve, PartRole::Leader))
         return put_Leader(AsLeader(*curve));
-    if (role == kAdditionalLeaderElement)
+    if (role == kAdditionalLeaderElement && FitsRole(*curve, PartRole::Leader))
         return AddLeader(AsLeader(*curve));
-    if (role == kTargetElement && !target_)
+    if (role == kTargetElement && !target_ && FitsRole(*curve, PartRole::Target))
         return put_Target(curve.Get());
-    if (const auto text = Query<IText2D>(child); text && role == kTextElement && !text_)
-        return put_Text(text.Get());
+    if (role == kTextElement && !text_ && FitsRole(*curve, PartRole::Text))
+        return put_Text(Query<IText2D>(curve).Get());
     return E_FAIL;
 }
 

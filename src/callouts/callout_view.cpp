@@ -20,19 +20,36 @@ PartView ViewOfPart(IShape2D& callout, HRESULT (IShape2D::*getter)(Part**))
     return part ? Query<IDrawObjectView2D2>(ViewOf(*part)) : nullptr;
 }
 
-/// The views of all parts but the text, from the bottom up.
-std::vector<PartView> FigureViewsOf(IShape2D& callout)
+/// The views of the leaders, then of the target: those that follow the body.
+std::vector<PartView> LineViewsOf(IShape2D& callout)
 {
-    std::vector views{ViewOfPart(callout, &IShape2D::get_Tag), ViewOfPart(callout, &IShape2D::get_Leader)};
+    std::vector views{ViewOfPart(callout, &IShape2D::get_Leader)};
     for (const auto& leader : AdditionalLeadersOf(callout))
         views.push_back(Query<IDrawObjectView2D2>(ViewOf(*leader)));
-    views.push_back(ViewOfPart(callout, &IShape2D::get_Target));
     std::erase_if(views, [](const PartView& view) { return !view; });
     return views;
 }
 
+/// The views of all parts but the text, from the bottom up.
+std::vector<PartView> FigureViewsOf(IShape2D& callout)
+{
+    std::vector<PartView> views = LineViewsOf(callout);
+    if (const PartView body = ViewOfPart(callout, &IShape2D::get_Tag))
+        views.insert(views.begin(), body);
+    if (const PartView target = ViewOfPart(callout, &IShape2D::get_Target))
+        views.push_back(target);
+    return views;
+}
+
+int Next(int index)
+{
+    return index < std::numeric_limits<int>::max() ? index + 1 : index;
+}
+
 } // namespace
 
+/// The parts take the indices that follow the body's, counted rather than read back. The loader may cancel the
+/// drawing before each of the body, the leaders, the target and the text.
 HRESULT CShape2DView::Stylize()
 {
     const auto callout = Model<IShape2D>();
@@ -41,26 +58,39 @@ HRESULT CShape2DView::Stylize()
 
     const std::optional<Colour> status = StatusHighlight();
     const Colour halo = status.value_or(kNoColour);
+    const bool isPlaced = segmentIndex_ >= 0;
     int index = segmentIndex_;
-    for (const PartView& view : FigureViewsOf(*callout)) {
-        if (IsLoadCancelled(editor_))
-            return E_FAIL;
-        PlacePart(*view, index);
-        view->SetHighlightInfo(0, 0, 0, 0, 0);
-        view->SetStatusHighlightInfo(status ? 1 : 0, halo.red, halo.green, halo.blue, halo.alpha);
-        view->Stylize();
+    const auto draw = [&](IDrawObjectView2D2& view) {
+        PlacePart(view, isPlaced ? index : -1);
+        view.SetHighlightInfo(0, 0, 0, 0, 0);
+        view.SetStatusHighlightInfo(status ? 1 : 0, halo.red, halo.green, halo.blue, halo.alpha);
+        view.Stylize();
+    };
 
-        const int taken = GetValue(*view, &IDrawObjectView2D::get_SegmentIndex);
-        if (IsSameObject(view, ViewOfPart(*callout, &IShape2D::get_Tag)))
-            segmentIndex_ = taken;
-        if (index >= 0)
-            index = taken < std::numeric_limits<int>::max() ? taken + 1 : taken;
+    if (IsLoadCancelled(editor_))
+        return E_FAIL;
+    if (const PartView body = ViewOfPart(*callout, &IShape2D::get_Tag)) {
+        draw(*body);
+        segmentIndex_ = GetValue(*body, &IDrawObjectView2D::get_SegmentIndex);
+        index = Next(segmentIndex_);
+    }
+    if (IsLoadCancelled(editor_))
+        return E_FAIL;
+    for (const PartView& view : LineViewsOf(*callout)) {
+        draw(*view);
+        index = Next(index);
+    }
+    if (IsLoadCancelled(editor_))
+        return E_FAIL;
+    if (const PartView target = ViewOfPart(*callout, &IShape2D::get_Target)) {
+        draw(*target);
+        index = Next(index);
     }
 
     if (IsLoadCancelled(editor_))
         return E_FAIL;
     if (const PartView text = ViewOfPart(*callout, &IShape2D::get_Text)) {
-        PlacePart(*text, index);
+        PlacePart(*text, isPlaced ? index : -1);
         text->Stylize();
     }
     return S_OK;

@@ -1,7 +1,6 @@
 #include "callouts/create_callout_cmd.h"
 
 #include "framework/model/model_access.h"
-#include "interfaces/angle.h"
 
 #include <set>
 
@@ -10,6 +9,16 @@ namespace {
 
 constexpr ParamId kRoles[] = {CreateShapeCmd_Param_TagID, CreateShapeCmd_Param_TargetID, CreateShapeCmd_Param_LeaderID,
                               CreateShapeCmd_Param_TextID};
+
+PartRole RoleOf(ParamId param)
+{
+    switch (param) {
+    case CreateShapeCmd_Param_TagID: return PartRole::Body;
+    case CreateShapeCmd_Param_TargetID: return PartRole::Target;
+    case CreateShapeCmd_Param_LeaderID: return PartRole::Leader;
+    default: return PartRole::Text;
+    }
+}
 
 void PutPart(IDrawObject2D& model, ParamId role, ICurve2D2* part)
 {
@@ -43,15 +52,15 @@ bool CCreateShapeCmd::ReadParams(const Params& params)
     return true;
 }
 
-/// Only looks the parts over: a callout that is given up closes whatever it holds.
+/// Only looks the parts over: a callout that is given up closes whatever it holds. A part of another kind than its
+/// role takes would be drawn, but not saved.
 bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 {
     std::set<MarkupId> taken;
     for (const Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
-        if (!curve || Query<IMeasureAngleData2D>(curve) || CalloutOf(*curve) || !taken.insert(IdOf(curve.Get())).second)
-            return false;
-        if (part.role == CreateShapeCmd_Param_TextID && !Query<IText2D>(curve))
+        if (!curve || !FitsRole(*curve, RoleOf(part.role)) || CalloutOf(*curve)
+            || !taken.insert(IdOf(curve.Get())).second)
             return false;
     }
     return true;
@@ -66,6 +75,7 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
         FormatOf(*curve).SetBase(&FormatOf(model));
         PutPart(model, part.role, curve.Get());
         part.wasListed = markups && Succeeded(markups->_DeleteItem(curve.Get()));
+        TakeRecordOf(context, part);
     }
     if (isMarkup_)
         AddRecord(context, *Query<IShape2D>(&model));
@@ -83,16 +93,49 @@ void CCreateShapeCmd::AddRecord(const CommandContext& context, IShape2D& callout
         record->Set(RecordField::LabelFromName, contents.empty() ? u"0" : u"1");
 }
 
+/// A part is saved inside its callout, which has the only record: one of its own would be lost by a save, while the
+/// part went on naming it.
+void CCreateShapeCmd::TakeRecordOf(const CommandContext& context, Part& part)
+{
+    const auto page = context.QueryHostPage(part.address.page);
+    const auto record = context.FindRecord(part.address);
+    MarkupManager* manager = context.QuerySectionObject();
+    const auto item = context.FindMarkup<IIdMapItem>(part.address);
+    if (!page || !record || !manager || !item)
+        return;
+    part.instanceId = record->Get(RecordField::InstanceId);
+    part.record = manager->TakeRecordData(*record);
+    // Only letting go of the id lets go of the link to the record.
+    const MarkupId id = IdOf(item.Get());
+    page->Remove(id);
+    page->Add(id, item.Get());
+}
+
+void CCreateShapeCmd::GiveRecordBack(const CommandContext& context, Part& part)
+{
+    const auto page = context.QueryHostPage(part.address.page);
+    MarkupManager* manager = context.QuerySectionObject();
+    const auto item = context.FindMarkup<IIdMapItem>(part.address);
+    if (!part.record || !page || !manager || !item)
+        return;
+    const auto [record, handle] = manager->CreateRecord(NewRecord{part.instanceId, {}, {}, {}, {}, {}, {}});
+    if (record && manager->GiveRecordData(std::move(part.record), *record)
+        && Succeeded(page->LinkRecord(IdOf(item.Get()), record.Get())))
+        record->NotifyRestored();
+    part.record.reset();
+}
+
 void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& model)
 {
     const auto markups = context.QuerySectionObjectForPage(address_.page);
-    for (const Part& part : parts_) {
+    for (Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
         if (!curve || !IsSameObject(CalloutOf(*curve), &model))
             continue;
         PutPart(model, part.role, nullptr);
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
         FormatOf(*curve).Adopt(*part.ownFormat);
+        GiveRecordBack(context, part);
         if (markups && part.wasListed)
             markups->_Add(curve.Get(), address_.page);
 

@@ -22,6 +22,9 @@ private:
         MarkupAddress address;
         std::unique_ptr<ObjectFormatProperties> ownFormat{};
         bool wasListed = false;
+        /// The record it had as a markup of its own, while the callout's record stands for it.
+        std::unique_ptr<RecordHandle> record{};
+        String instanceId{};
     };
 
     bool ReadParams(const Params& params) override;
@@ -31,6 +34,8 @@ private:
     void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
 
     void AddRecord(const CommandContext& context, IShape2D& callout);
+    static void TakeRecordOf(const CommandContext& context, Part& part);
+    static void GiveRecordBack(const CommandContext& context, Part& part);
 
     std::vector<Part> parts_;
     ShapeKind kind_ = 0;

@@ -116,6 +116,12 @@ void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& c
     Query<IShape2DModify3>(&callout)->RemoveLeader(&leader);
     context.Hide(ViewOf(leader).Get());
     leader.Close();
+    // A leader is no listed markup, but the list is asked all the same, and may be found empty.
+    if (const auto markups = address_.page.empty() ? nullptr : context.QuerySectionObjectForPage(address_.page)) {
+        markups->_DeleteItem(&leader);
+        if (markups->Count() == 0)
+            context.EnableSelectAll(false);
+    }
     context.QueryHostPage(address_.page)->Remove(IdOf(&leader));
 }
 

@@ -1,6 +1,10 @@
 #include "callouts/shape_kind.h"
 
+#include "interfaces/dimension.h"
+#include "interfaces/polyline.h"
+#include "interfaces/rectangle.h"
 #include "interfaces/tag.h"
+#include "interfaces/text.h"
 
 #include <algorithm>
 
@@ -24,6 +28,20 @@ ShapeKind KindOf(IShape2D& callout)
     const int body = !tag ? 0 : GetValue(*tag, &ITag::get_Type) == TagType_Circle ? 1 : 2;
     const int cloud = !target ? 0 : Query<IRectangle2D>(target) ? 1 : 2;
     return static_cast<ShapeKind>(body + kBodies * cloud);
+}
+
+bool FitsRole(ICurve2D2& part, PartRole role)
+{
+    const bool isText = static_cast<bool>(Query<IText2D>(&part));
+    const bool isRectangle = !isText && Query<IRectangle2D>(&part);
+    const bool isPolyline = static_cast<bool>(Query<IPolyline2D>(&part));
+    switch (role) {
+    case PartRole::Body: return isRectangle || Query<ITag>(&part);
+    case PartRole::Target: return isRectangle || (isPolyline && !Query<IDimension2D>(&part));
+    case PartRole::Leader: return isPolyline;
+    case PartRole::Text: return isText;
+    }
+    return false;
 }
 
 StringView NameOfKind(ShapeKind kind)

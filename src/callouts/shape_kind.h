@@ -14,6 +14,19 @@ inline constexpr StringView kCalloutCategory = u"Cloud";
 
 ShapeKind KindOf(IShape2D& callout);
 
+/// The places that a part can take in a callout.
+enum class PartRole
+{
+    Body,
+    Target,
+    Leader, ///< the main leader or an additional one
+    Text,
+};
+
+/// Whether `part` is of a kind that the role takes: the body a rectangle or a tag, a leader a polyline, the target a
+/// rectangle or a polygon cloud, the text a text. A leader may be a measurement, as the leader commands can make it.
+bool FitsRole(ICurve2D2& part, PartRole role);
+
 /// The markup type in the records of that kind; empty for a number that is none.
 StringView NameOfKind(ShapeKind kind);
 

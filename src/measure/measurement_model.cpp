@@ -30,8 +30,7 @@ HRESULT MeasurementModel::ModifyLabel()
 void MeasurementModel::WriteAttributes(QMXCore::XmlElement& element)
 {
     WriteGeometry(element);
-    if (isMarkup_ == VARIANT_TRUE)
-        WriteInstanceId(element);
+    WriteInstanceId(element);
     WriteCommonAttributes(element);
 }
 

@@ -53,17 +53,33 @@ RegistryError OpenUserInterfaceKey(CRegistryKey& key, std::optional<StringView> 
     return key.Create(preferences.Handle(), u"User Interface");
 }
 
-std::optional<std::uint32_t> ReadUserInterfaceSetting(StringView name)
+namespace {
+
+/// Null when the key cannot be opened.
+CRegistryKey* UserInterfaceKey()
 {
     static CRegistryKey key;
+    static bool isOpen = false;
     static std::uint64_t openedAtRevision = 0;
     if (openedAtRevision != RegistryKey::Revision()) {
-        OpenUserInterfaceKey(key, u"Quenzel Corvane");
+        isOpen = OpenUserInterfaceKey(key, u"Quenzel Corvane") == ERROR_SUCCESS;
         openedAtRevision = RegistryKey::Revision();
     }
+    return isOpen ? &key : nullptr;
+}
 
+} // namespace
+
+bool CanOpenUserInterfaceKey()
+{
+    return UserInterfaceKey() != nullptr;
+}
+
+std::optional<std::uint32_t> ReadUserInterfaceSetting(StringView name)
+{
+    CRegistryKey* key = UserInterfaceKey();
     std::uint32_t value = 0;
-    return key.QueryDWORDValue(name, value) == ERROR_SUCCESS ? std::optional(value) : std::nullopt;
+    return key && key->QueryDWORDValue(name, value) == ERROR_SUCCESS ? std::optional(value) : std::nullopt;
 }
 
 } // namespace vexal

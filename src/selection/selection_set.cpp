@@ -139,6 +139,7 @@ void CSelectionSet2::DeselectNonMarkupControls()
         objectNode_ = nullptr;
 }
 
+/// Clears the selection whatever it held, as viewers that close a sheet rely on.
 HRESULT CSelectionSet2::Close()
 {
     Unregister();

@@ -61,7 +61,16 @@ bool CharsCommandImpl::Apply(const CommandContext& context)
     before_ = std::move(before);
     formatBefore_ = std::move(formatBefore);
     target.wrapper->Wrap();
+    ShowFormatOfPhrases(target);
     return true;
+}
+
+/// The set of a text named by its id shows what its phrases now hold, so that a text made uniform again carries no
+/// mark and the format tools show the size that the text has.
+void CharsCommandImpl::ShowFormatOfPhrases(const Target& target)
+{
+    if (const auto text = Query<ITextEdit2>(target.text))
+        text->UpdateFormatsUI(PhrasesOf(*target.wrapper));
 }
 
 /// Drawing may have split phrases since the Undo, and the positions count in the phrases as they were.

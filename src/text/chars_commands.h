@@ -8,8 +8,8 @@
 namespace vexal {
 
 /// Changes the characters of a text, named by its id, or of a wrapper that is being edited. It keeps the whole text as
-/// it was for Undo. A text named by its id is drawn anew, and gets back with its phrases the size, colour and bold
-/// that its set showed; drawing a wrapper is left to the edit that sent the command.
+/// it was for Undo. A text named by its id is drawn anew, its set shows the size, colour and bold of its new phrases,
+/// and Undo and Redo give the set back with the phrases; drawing a wrapper is left to the edit that sent the command.
 class CharsCommandImpl : public GeomCommandImpl
 {
 protected:
@@ -30,6 +30,7 @@ private:
         ComPtr<IDrawObject2D> text; ///< null for a given wrapper
     };
     Target FindTarget(const CommandContext& context) const;
+    static void ShowFormatOfPhrases(const Target& target);
 
     ComPtr<ITextWrapper> givenWrapper_;
     String before_;

@@ -48,6 +48,8 @@ void AddRefit(Commands& commands, IText2D& text, ITextWrapper& edited, IControlF
         && calloutRefit)
         commands.push_back(calloutRefit);
 
+    // A width that may not grow keeps the box where it was across, so that a text aligned right or centred does not
+    // creep sideways with each edit.
     if (edited.get_WidthLocked() && box.width > before.box.width) {
         box.x = before.box.x;
         box.width = before.box.width;

@@ -17,7 +17,8 @@ void SetScreenScale(ITextWrapper& wrapper, double scale)
         scaled->put_ScreenScale(scale);
 }
 
-/// Leaves the wrapper with at least one phrase to type into, each with a face.
+/// Leaves the wrapper with at least one phrase to type into, each with a face. Only a phrase without one gets the
+/// component's default face: the faces that the reviewer chose stay.
 HRESULT TidyPhrases(ITextWrapper& wrapper, FormatProperties& format)
 {
     ComPtr<ITextPhrase> fresh;

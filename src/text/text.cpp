@@ -145,11 +145,19 @@ HRESULT CText2D::GetCharWidths(ITextPhrase& phrase, StringView text, std::span<d
     return S_OK;
 }
 
+/// The create command has no parameter for the type, and a note that is no markup may have been given one.
+PassThroughAttributes CText2D::CloneAttributes()
+{
+    PassThroughAttributes attributes = CRectangle2DTempl::CloneAttributes();
+    if (!markupType_.empty())
+        attributes.Keep(u"Type", markupType_);
+    return attributes;
+}
+
 ComPtr<IDataChangeCommand> CText2D::CreateCommandFor(const CloneTarget& target)
 {
     if (!wrapper_)
         return nullptr;
-    const VARIANT_BOOL isMarkup = HasTextType() && !parent_ ? VARIANT_TRUE : isMarkup_;
     return MakeCommand(classes::CreateTextCmd,
                        {{Cmd_Param_ID, target.id},
                         {Cmd_Param_OverlayLevel, target.level},
@@ -163,7 +171,7 @@ ComPtr<IDataChangeCommand> CText2D::CreateCommandFor(const CloneTarget& target)
                         {CreateTextCmd_Param_Width_Locked, Variant::Bool(wrapper_->get_WidthLocked())},
                         {CreateTextCmd_Param_Rounded, Variant::Bool(rounded_)},
                         {TextCmd_Param_Angle, angle_},
-                        {CreateTextCmd_Param_IsMarkup, Variant::Bool(isMarkup)},
+                        {CreateTextCmd_Param_IsMarkup, Variant::Bool(isMarkup_)},
                         {CreateTextCmd_Param_Phrases, wrapper_->GetParamString()}});
 }
 

@@ -87,6 +87,7 @@ public:
 private:
     MarkupTypeCode TypeCode() override { return typeCode_; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
+    PassThroughAttributes CloneAttributes() override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
     HRESULT WriteChildren(QMXCore::QMXXMLSerializer& serializer, unsigned flags) override;

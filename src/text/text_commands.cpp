@@ -91,12 +91,12 @@ bool CCreateTextCmd::Build(const CommandContext& context, IDrawObject2D3& model)
 
 void CCreateTextCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if (!isMarkup_ || !IsOnNamedPage())
+    if ((!isMarkup_ && !NamesARecord()) || !IsOnNamedPage())
         return;
     const String name = OnOneLine(GetText(*Query<IText2D>(&model), &IText2D::get_String));
     const StringView type = rounded_ != VARIANT_FALSE ? markup_type::kStamp : markup_type::kText;
     AddMarkupRecord(context, model, {.type = type, .category = type, .label = name, .name = name});
-    model.put_IsMarkup(VARIANT_TRUE);
+    model.put_IsMarkup(ToVariantBool(isMarkup_));
 }
 
 bool CModifyTextCmd::ReadParams(const Params& params)

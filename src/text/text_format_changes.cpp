@@ -86,6 +86,7 @@ HRESULT CText2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* 
     const auto record = Record();
     if (!record)
         return E_FAIL;
+    // The offer follows the record's kind when it names one, and otherwise the kind last named, as it always has.
     if (record->Get(RecordField::Type) == markup_type::kText)
         typeCode_ = MarkupTypeCode::Text;
     else if (record->Get(RecordField::Type) == markup_type::kStamp)

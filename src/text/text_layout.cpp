@@ -80,6 +80,7 @@ void DrawLines(ITextWrapper& wrapper, const TextFrame& frame, VexalOverlay& over
     const double inches = overlay.ScreenToInchScale();
     const Extent box = Extent::Of(frame.box.Corners());
     const double height = wrapper.GetTextHeight() * inches;
+    // Text aligned to the bottom keeps inside the pad, as text aligned to the top does.
     double top = Aligned(box.min.y, box.max.y, height, -frame.alignment.vertical, frame.pad / 2) + height;
 
     // A line's own alignment stays in force for the lines below it.

@@ -26,8 +26,8 @@ void CText2D::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Rounded", BoolToText(rounded_));
     element.Add(u"IsMarkup", BoolToText(isMarkup_));
     element.Add(u"Rotation", DoubleToText(angle_));
-    if (isMarkup_ == VARIANT_TRUE)
-        WriteInstanceId(element);
+    // Whatever has a record names it, or a reload would lose it; a callout's text has none.
+    WriteInstanceId(element);
     WriteVersionAndPassThrough(element);
     element.Add(u"WidthLocked", wrapper_ && wrapper_->get_WidthLocked() ? u"-1" : u"0");
     if (HasTextType())
@@ -107,7 +107,7 @@ HRESULT CText2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     const StringView type = IsStamp() ? markup_type::kStamp : markup_type::kText;
     if (const auto record = FindRecord(PointerIn<Editor>(editor), TextOf(pageDescriptor), id_))
         CompleteOldRecord(*record, type);
-    else if (markupType_.empty())
+    else if (markupType_.empty() && isMarkup_ == VARIANT_TRUE)
         markupType_ = type;
     return S_OK;
 }

@@ -172,6 +172,25 @@ TEST_F(CalloutEditing, FollowsANewTextBoxAndKeepsItsKneesInLine)
     EXPECT_TRUE(Near(Numbers(15), {6.125, 5.265, 7.5, 5.265, 9, 8}));
 }
 
+TEST_F(CalloutEditing, ALeaderOfMorePointsKeepsThoseThatAnEditDoesNotMove)
+{
+    Create(1, "6 5 6.25 5 8 4 9 3");
+    AddLeader("4 5 3.75 5 2 7 1 7");
+    Run(R"(do AddLeaderCmd 21=16 24=10 22=0 23="A1" 26=[6 5 6.25 5 9 6])");
+    Run("menu select-all");
+    ExpectOneStep("drag 1 7 0.5 7.5");
+    EXPECT_TRUE(Near(Numbers(15), {4, 5, 3.75, 5, 2, 7, 0.5, 7.5}));
+    // Only the grip of a knee takes the knees in line with it along.
+    ExpectOneStep("drag 9 3 9.5 2.5");
+    EXPECT_TRUE(Near(Numbers(11), {6, 5, 6.25, 5, 8, 4, 9.5, 2.5}));
+    EXPECT_TRUE(Near(Numbers(16), {6, 5, 6.25, 5, 9, 6}));
+
+    Run("click 20 20\nclick 5 4\nclick 5 4");
+    ExpectOneStep("drag 5 4 5 3");
+    EXPECT_TRUE(Near(Numbers(11), {6, 4, 6.25, 4, 8, 4, 9.5, 2.5}));
+    EXPECT_TRUE(Near(Numbers(15), {4, 4, 3.75, 4, 2, 7, 0.5, 7.5}));
+}
+
 TEST_F(CalloutEditing, TheTipKeepsToItsTarget)
 {
     Create(3, "6 5.25 7 5.25 8 3");

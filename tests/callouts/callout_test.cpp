@@ -1,5 +1,8 @@
+#include "host/files/files.h"
+#include "interfaces/classes.h"
 #include "interfaces/polyline.h"
 #include "interfaces/shape.h"
+#include "platform/com/activation.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -129,15 +132,54 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
+TEST_F(Callout, APartLeavesItsRecordWithTheCalloutUntilUndo)
+{
+    Run(kCircle + R"(do CreateRectangleCmd 1=13 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0
+        do UpdateMetaDataCmd 1=13 2="A1" 100="Status" 101="Question")");
+    const Json target = Markups().at(1);
+    Run(kAssemble + "30=4s 25=12 24=13");
+    // The saved target names no record, as none of it is saved.
+    EXPECT_EQ(Saved("Target", "VexalInstanceID"), "(none)");
+    for (const char* trip : {"do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\""}) {
+        Run(trip);
+        EXPECT_EQ(Saved("Target", "VexalInstanceID"), "(none)") << trip;
+    }
+    LoadSheet("");
+    Run(kCircle + R"(do CreateRectangleCmd 1=13 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0
+        do UpdateMetaDataCmd 1=13 2="A1" 100="Status" 101="Question")");
+    Run(kAssemble + "30=4s 25=12 24=13\nundo");
+    EXPECT_EQ(Markups().at(1), target);
+}
+
 TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
 {
-    Run(kCircle + kLeader + kCloud + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13)");
+    Run(kCircle + kLeader + kCloud + kText + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13
+        do CreateEllipse2DCmd 1=15 3=0 2="A1" 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)");
     const std::string before = Saved();
-    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 27=11", "30=1s 25=12 26=12",
-                               "30=1s 25=12 24=13", "30=1s 25=12 26=20"}) {
+    // Ids that are wrong, taken or twice given, then parts of a kind that their role does not take.
+    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13",
+                               "30=1s 25=12 26=20", "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15",
+                               "30=0s 25=14", "30=1s 25=12 26=13", "30=0s 25=11", "30=6s 25=12 24=14"}) {
         Run(kAssemble + params);
         EXPECT_EQ(Saved(), before) << params;
     }
+}
+
+TEST_F(Callout, LocksOnlyLeadersThatArePolylinesAndHoldsThemUntilItGoes)
+{
+    const auto callout = Create<IShape2DModify3>(classes::Shape2D);
+    const auto polyline = Create<ICurve2D2>(classes::Polyline2D);
+    const auto rectangle = Create<ICurve2D2>(classes::Rectangle2D);
+    ASSERT_EQ(callout->AddLeader(polyline.Get()), S_OK);
+    ASSERT_EQ(callout->AddLeader(rectangle.Get()), S_OK);
+    rectangle->put_Lock(Lock_Unlocked, VARIANT_FALSE);
+
+    Query<IShape2D2>(callout)->put_Lock(Lock_Locked, VARIANT_FALSE);
+    EXPECT_EQ(GetValue(*polyline, &IDrawObject2D3::get_Lock), Lock_Locked);
+    EXPECT_EQ(GetValue(*rectangle, &IDrawObject2D3::get_Lock), Lock_Unlocked);
+
+    Query<IShape2D2>(callout)->Close();
+    EXPECT_EQ(GetValue(*Query<IShape2D2>(callout), &IShape2D2::GetAdditionalLeadersCount), 2);
 }
 
 TEST_F(Callout, LabelsCountOnWithinAKind)
@@ -161,6 +203,27 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
     Run("do ModifyTagCmd 1=12 2=\"A1\" 21=3.0 22=5.0 23=5.0 24=1\nundo");
     EXPECT_EQ(Ops(), order);
+}
+
+TEST_F(Callout, SelectingAndDraggingKeepTheOrderInWhichItIsDrawnAndReloaded)
+{
+    Run(R"(group
+        do CreateTagCmd 1=111 3=0 2="A1" 24=3 21=0.7 22=9.0 23=3.4
+        do CreatePolyline2DCmd 21=112 22=0 23="A1" 24=[8.825 3.4 8.575 3.4 7.05 2.2] 35=1
+        do CreateTextCmd 1=113 3=0 2="A1" 21=8.8 22=3.1 23=0.4 25=0.3 26=0.3 24=true 27=text("!")
+        do CreateShapeCmd 21=110 22=0 23="A1" 30=2s 25=111 26=112 27=113 FillColor=0xffe000ff NoFill=false
+        end
+        click 9 3.6
+        click 9 3.6
+        drag 9 3.6 9 3.0
+        click 20 20)");
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::EndsWith("AddInchPolyline AddInchRectangle AddInchText "));
+    for (const char* trip : {"do MoveCmd 1=110 4=\"A1\" 2=0.5 3=0.0\nundo",
+                             "do DeleteDrawObjectCmd 1=110 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\""}) {
+        Run(trip);
+        EXPECT_EQ(Ops(), order) << trip;
+    }
 }
 
 TEST_F(Callout, ARemovedLeaderComesBackInItsPlaceAndStyle)
@@ -243,6 +306,20 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
 
     for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
+
+    // A part of another kind than its role takes could be neither saved nor copied.
+    const std::string rectangle = R"( Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" Width="1" Height="1"/>)";
+    const std::string ellipse = R"( Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" MajorRadius="1" MinorRadius="1"/>)";
+    for (const std::string& children :
+         {"<AdditionalLeader" + rectangle, "<Leader" + tag, "<Target" + ellipse, "<Tag" + ellipse, "<Target" + tag}) {
+        LoadSheet("");
+        Run(kCircle);
+        const std::string before = Saved();
+        host::ReplaceFile("odd.xml", "<Markups Version=\"4.1\"><Sheet Name=\"A1\" Width=\"34\" Height=\"22\">\n"
+                                         + callout + ">\n" + children + "</Shape2D></Sheet></Markups>");
+        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: ")) << children;
+        EXPECT_EQ(Saved(), before) << children;
+    }
 }
 
 TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)

@@ -1,5 +1,6 @@
 #include "laws/differences.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace vexal {
@@ -10,8 +11,6 @@ struct Element
     /// Its name after those of its parents, as in "/Shape2D/Text2D".
     std::string path;
     std::map<std::string, std::string> attributes;
-    /// The instance id of the markup that it is, or lies in.
-    std::string markup;
 };
 
 /// The saver writes a tag a line, indented by its depth.
@@ -28,11 +27,9 @@ std::vector<Element> Elements(const std::string& xml)
             continue;
         paths.resize(line.find('<') / 2 + 1);
         paths.push_back(paths.back() + "/" + name);
-        Element element{paths.back(), {}, elements.empty() ? "" : elements.back().markup};
+        Element element{paths.back(), {}};
         for (std::string key; std::getline(tag >> std::ws, key, '=') && tag.ignore();)
             std::getline(tag, element.attributes[key], '"');
-        if (element.attributes.contains("VexalInstanceID"))
-            element.markup = element.attributes["VexalInstanceID"];
         elements.push_back(std::move(element));
     }
     return elements;
@@ -46,11 +43,6 @@ bool AreSameNumbers(const std::string& a, const std::string& b)
         if (!(first >> x) || !(second >> y) || std::abs(x - y) > 1e-9 * std::max(1.0, std::abs(x)))
             return false;
     return (second >> std::ws).eof();
-}
-
-bool EndsWithAny(std::string_view path, std::initializer_list<const char*> ends)
-{
-    return std::ranges::any_of(ends, [&](const char* end) { return path.ends_with(end); });
 }
 
 /// One attribute that differs.
@@ -69,41 +61,6 @@ struct Change
 };
 
 // What the library changes outside any command, on purpose, so that no undo takes it back.
-
-/// A length leaves out of the file a label point that it placed itself, until a grip or a re-creation makes it its own.
-bool LengthBeganToSaveItsLabelPoint(const Change& change)
-{
-    if (!change.IsOf("/Length2D", "Points"))
-        return false;
-    const auto [fewer, more] = std::minmax(change.Was(), change.Is(), [](const auto& a, const auto& b) {
-        return std::ranges::count(a, ' ') < std::ranges::count(b, ' ');
-    });
-    return std::ranges::count(fewer, ' ') == 3 && std::ranges::count(more, ' ') == 5
-           && AreSameNumbers(fewer, more.substr(0, more.rfind(' ', more.rfind(' ') - 1)));
-}
-
-/// Drawing a new readout names the record after it, and the label follows even where one was typed.
-bool MeasurementTookItsNameAsLabel(const Change& change)
-{
-    const auto isNamed = [](const Element& record) {
-        const std::string& label = record.attributes.at("Label");
-        return (label.starts_with("Measurement: ") || label.starts_with("Angle: "))
-               && label == record.attributes.at("Name");
-    };
-    return change.IsOf("/Record", "Label") && isNamed(change.before) != isNamed(change.after);
-}
-
-/// A text's size, weight and colour live in its phrases. Its format set only tells the tools what an edit last showed.
-bool TextShowedItsPhrasesToTheTools(const Change& change)
-{
-    const std::string& path = change.before.path;
-    if (!path.ends_with("/FormatProperty")
-        || !EndsWithAny(path.substr(0, path.find("/FormatProperties")), {"/Text2D", "/Shape2D", "/Shape2D/Text"}))
-        return false;
-    const std::string& name = change.before.attributes.at("Name");
-    return (name == "FONTSIZE" || name == "BOLD" || name == "TEXTCOLOR")
-           && (change.key.ends_with("Value") || change.key == "ModifierType");
-}
 
 /// Loading gives a callout that has lost its name with its last character its label for one.
 bool EmptiedCalloutGotAName(const Change& change)
@@ -131,22 +88,18 @@ std::size_t JoinPhrasesAsAnEditWould(std::vector<Element>& elements)
     return count - elements.size();
 }
 
-bool IsPartOfARefit(const Change& change)
+/// Another scale or unit gives a measurement another readout, and the sheet says which it has.
+bool ShowsOtherSettings(const Change& change)
 {
-    if (change.before.path.ends_with("/Tag"))
-        return EndsWithAny(change.key, {"CenterX", "CenterY", "Width", "Height"});
-    return change.key == "Points" && change.before.path.find("Leader") != std::string::npos;
-}
-
-bool IsExpected(const Change& change)
-{
-    return LengthBeganToSaveItsLabelPoint(change) || MeasurementTookItsNameAsLabel(change)
-           || TextShowedItsPhrasesToTheTools(change) || EmptiedCalloutGotAName(change);
+    if (change.before.path == "/Markups/Sheet")
+        return change.key != "Name" && change.key != "Width" && change.key != "Height";
+    return change.before.path.ends_with("/Record") && (change.key == "Name" || change.key == "Label")
+           && IsReadoutName(change.Was()) && IsReadoutName(change.Is());
 }
 
 /// Sets `drawsOtherwise` when it passes over a change that shows in the drawing.
-std::string DocumentDifferences(const std::string& expected, const std::string& actual,
-                                const std::set<std::string>& refitted, bool& drawsOtherwise)
+std::string DocumentDifferences(const std::string& expected, const std::string& actual, bool otherSettings,
+                                bool& drawsOtherwise)
 {
     if (expected == actual)
         return "";
@@ -164,15 +117,66 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
         for (const auto& [key, was] : before[i].attributes) {
             const std::string& is = after[i].attributes.try_emplace(key, "(none)").first->second;
             const Change change{before[i], after[i], key};
-            if (was == is || AreSameNumbers(was, is) || IsExpected(change))
+            if (was == is || AreSameNumbers(was, is) || EmptiedCalloutGotAName(change)
+                || (otherSettings && ShowsOtherSettings(change)))
                 continue;
-            if (refitted.contains(before[i].markup) && IsPartOfARefit(change))
-                drawsOtherwise = true;
-            else
-                differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
+            differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
         }
     }
     return differences;
+}
+
+/// A saved number keeps 12 significant digits. What is drawn from several of them, turned or divided by a small radius,
+/// may lose the last of them, and 11 are still far more than any real change leaves.
+bool AreNearlySame(double a, double b, double scale = 1)
+{
+    return std::abs(a - b) <= 1e-11 * std::max({scale, std::abs(a), std::abs(b)});
+}
+
+/// An angle in degrees; a turn of 0 and one of 360 are the same.
+bool AreSameAngles(double a, double b)
+{
+    return AreNearlySame(std::remainder(a - b, 360.0), 0, 360);
+}
+
+/// An arc's start, end and rotation, and an ellipse's, are its last three numbers. Each counts modulo 360, but how far
+/// the arc sweeps does not.
+bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<double> b)
+{
+    if (a.size() != b.size())
+        return false;
+    const bool isArc = op == "AddInchArc" || op.find("Ellipse") != std::string::npos;
+    const std::size_t angles = isArc && a.size() >= 3 ? a.size() - 3 : a.size();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!(i < angles ? AreNearlySame(a[i], b[i]) : AreSameAngles(a[i], b[i])))
+            return false;
+    return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles], 360);
+}
+
+bool AreSameNumberLists(const Json& a, const Json& b)
+{
+    return std::ranges::equal(a, b, [](const Json& x, const Json& y) {
+        return x.is_number() && y.is_number() ? AreNearlySame(x, y) : x == y;
+    });
+}
+
+/// The selection colour does not count.
+bool AreSameDrawables(Json a, Json b)
+{
+    a.erase("highlight");
+    b.erase("highlight");
+    if (a.size() != b.size())
+        return false;
+    for (const auto& [key, value] : a.items()) {
+        if (!b.contains(key))
+            return false;
+        const Json& other = b[key];
+        if (key == "args"      ? !AreSameArgs(a["op"], value, other)
+            : value.is_array() ? !AreSameNumberLists(value, other)
+                               : value != other)
+            return false;
+    }
+    return true;
 }
 
 /// A file keeps the order of the collection, not the order to which selecting has raised the markups, so the order does
@@ -181,11 +185,8 @@ std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Js
 {
     std::string differences;
     for (const Json& drawable : expected) {
-        const double first = drawable["args"][0];
-        const auto same = std::ranges::find_if(actual, [&](const Json& other) {
-            return std::abs(other["args"][0].get<double>() - first) < 1e-3
-                   && (other == drawable || SameDrawing({drawable}, {other}));
-        });
+        const auto same = std::ranges::find_if(
+            actual, [&](const Json& other) { return other == drawable || AreSameDrawables(drawable, other); });
         if (same == actual.end())
             differences += "lost " + drawable.dump() + "\n";
         else
@@ -198,11 +199,23 @@ std::string DrawingDifferences(const std::vector<Json>& expected, std::vector<Js
 
 } // namespace
 
-std::string Differences(const State& expected, const State& actual, const std::set<std::string>& refitted)
+std::string Differences(const State& expected, const State& actual)
 {
-    bool drawsOtherwise = false;
-    const std::string differences = DocumentDifferences(expected.saved, actual.saved, refitted, drawsOtherwise);
+    const bool otherSettings = expected.settings != actual.settings;
+    bool drawsOtherwise = otherSettings;
+    const std::string differences = DocumentDifferences(expected.saved, actual.saved, otherSettings, drawsOtherwise);
     return drawsOtherwise ? differences : differences + DrawingDifferences(expected.drawn, actual.drawn);
+}
+
+std::string OrderDifferences(const std::vector<Json>& expected, const std::vector<Json>& actual)
+{
+    const auto [was, is] = std::ranges::mismatch(expected, actual, AreSameDrawables);
+    return was == expected.end() ? "" : "the drawing order changed at " + was->dump() + "\n";
+}
+
+bool IsReadoutName(std::string_view name)
+{
+    return name.starts_with("Measurement:") || name.starts_with("Angle:");
 }
 
 } // namespace vexal

@@ -1,5 +1,6 @@
 #include "host/error.h"
 #include "host/files/files.h"
+#include "host/files/saver.h"
 #include "interfaces/text.h"
 #include "laws/differences.h"
 #include "laws/random_reviewer.h"
@@ -44,8 +45,8 @@ protected:
         const std::size_t length = script_.size();
         if (!statements.starts_with("print"))
             script_ += statements + "\n";
-        if (statements.starts_with("format 101") && !Viewer().selector.TextInEdit())
-            NoteNewFontSize();
+        if (ChangesSettings(statements))
+            ++settings_;
         try {
             return Run(statements);
         } catch (const host::Error& error) {
@@ -56,27 +57,50 @@ protected:
         }
     }
 
-    void NoteNewFontSize()
+    /// A scale, a unit, a precision or the zoom, which gives a readout without a set precision its digits.
+    static bool ChangesSettings(std::string_view statements)
     {
-        for (const auto& control : Viewer().selector.Markups())
-            refitted_.insert(ToUtf8(Sheet().Models().RecordOf(host::IdOf(*host::ModelOf(*control)))->Identifier()));
+        return statements.starts_with("set ") && !statements.starts_with("set shift")
+               && !statements.starts_with("set snap");
     }
 
     std::size_t Done() { return Viewer().workspace.History().UndoSteps(); }
     std::size_t Undone() { return Viewer().workspace.History().RedoSteps(); }
 
-    void Begin()
+    /// On an empty sheet, or on a file such as reviewers keep: markups and non-markups of every kind, a polyline of a
+    /// type of its own, named measurements, rotated notes, callouts sized by hand, some written by other programs.
+    /// The statements after its load add what only a command can make: a compare stamp whose symbol is not yet
+    /// there, and a leader that is in no callout yet.
+    void Begin(bool onAFile = false)
     {
         host::ReplaceFile("mark.stamp", "symbol 0 0 2 1\npolyline 0 0 2 0 2 1 0 0\nend\n");
-        Do(R"(stamp "mark" "mark.stamp" # any stream that starts "symbol 0 0 2 1")");
+        if (onAFile)
+            Do("load \"" VEXAL_LAWS "/reviewers_sheet.xml\"\n"
+               R"(do CreateCustomStampCmd 21=6 22=0 23="A1" 29="compared" 25=1200.0 26=1200.0 33=-1s
+                  do CreatePolyline2DCmd 21=7 22=0 23="A1" 122="Polyline" 24=[6 14 8 15 10 14 11 16] 35=1)"
+               " StartArrowStyle=6 EndArrowStyle=0");
+        else
+            Do(R"(stamp "mark" "mark.stamp" # any stream that starts "symbol 0 0 2 1")");
         for (int i = 0; i < 4; ++i)
             reviewer_.Create();
         ReloadKeepsAll();
     }
 
+    /// The symbol of the compare stamp comes last. Its first draw tells the stamp that its place is in
+    /// the coordinates of the sheet that it compares, and so brings it onto this one.
+    void CompareStampComesToTheSheet()
+    {
+        Do(R"(stamp "compared" "mark.stamp")");
+        for (const Json& markup : Markups()) {
+            const std::vector<double> bounds = markup["bounds"];
+            EXPECT_TRUE(std::ranges::all_of(bounds, [](double at) { return at > -100 && at < 100; }))
+                << "far off the sheet: " << markup;
+        }
+    }
+
     State Now()
     {
-        State state{Saved(), Drawing(0)};
+        State state{Saved(), Drawing(0), settings_};
         std::ranges::move(Drawing(1), std::back_inserter(state.drawn));
         return state;
     }
@@ -86,8 +110,8 @@ protected:
         const std::size_t before = Done();
         reviewer_.Edit();
         if (Done() == before) {
-            EXPECT_EQ(Differences(states_.at(before), Now(), refitted_), "")
-                << "a change that is no step of the history";
+            EXPECT_EQ(Differences(states_.at(before), Now()), "") << "a change that is no step of the history";
+            states_[before] = Now();
             return;
         }
         states_.erase(states_.upper_bound(before), states_.end());
@@ -98,7 +122,7 @@ protected:
     void HistoryGivesTheStateAfter(std::size_t steps)
     {
         Do(steps < Done() ? "undo " + std::to_string(Done() - steps) : "redo " + std::to_string(steps - Done()));
-        EXPECT_EQ(Differences(states_.at(steps), Now(), refitted_), "") << "after undo or redo";
+        EXPECT_EQ(Differences(states_.at(steps), Now()), "") << "after undo or redo";
     }
 
     void WalkTheHistory()
@@ -113,11 +137,15 @@ protected:
 
     void UndoneDeleteKeepsAll(const Json& markup)
     {
+        Do("click -100 -100");
         const State before = Now();
         Do("do DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
         EXPECT_FALSE(Model(markup["id"]));
         Do("undo");
-        EXPECT_EQ(Differences(before, Now()), "") << "after a delete and its undo";
+        const State after = Now();
+        EXPECT_EQ(Differences(before, after), "") << "after a delete and its undo";
+        // Nothing is selected, so nothing is raised: the undo puts the markup back where it was drawn.
+        EXPECT_EQ(OrderDifferences(before.drawn, after.drawn), "") << "after a delete and its undo";
     }
 
     /// Loading takes the third phrase of a text stamp for its signature, and sets it to the right.
@@ -149,6 +177,67 @@ protected:
         EXPECT_TRUE(states_[0].saved == before.saved || hasEmptiedCallout) << "after a reload, the bytes differ";
     }
 
+    /// A paste puts a copy on the original. The copy is saved as the original is, and draws as it did.
+    void CopyKeepsAll(const Json& markup)
+    {
+        const auto original = Model(markup["id"]);
+        Run("click -100 -100");
+        Viewer().selector.Select({original});
+        if (!IsEnabled("kCOPY"))
+            return;
+        const State before = Now();
+        Do("menu copy\nmenu paste");
+        const auto copies = Viewer().selector.Markups();
+        ASSERT_EQ(copies.size(), 1u) << "no copy of " << markup;
+        const auto copy = host::ModelOf(*copies.front());
+        EXPECT_EQ(WithoutInstanceId(host::MarkupXml(Sheet(), *copy)),
+                  WithoutInstanceId(host::MarkupXml(Sheet(), *original)))
+            << "a copy of " << markup;
+        Do("click -100 -100\ndo DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
+        EXPECT_EQ(Differences({"", before.drawn}, {"", Now().drawn}), "") << "a copy in place of " << markup;
+        Do("undo 2");
+        EXPECT_EQ(Differences(before, Now()), "") << "after a copy and its undo";
+    }
+
+    static std::string WithoutInstanceId(std::string xml)
+    {
+        const std::string key = " VexalInstanceID=\"";
+        if (const std::size_t at = xml.find(key); at != xml.npos)
+            xml.erase(at, xml.find('"', at + key.size()) + 1 - at);
+        return xml;
+    }
+
+    /// A measurement's readout name shows the readout that it draws, or only the prefix where it draws none.
+    void ReadoutNamesShowTheReadouts()
+    {
+        for (const Json& markup : Markups()) {
+            if (markup["type"].get<std::string>().find("Measurement") == std::string::npos)
+                continue;
+            const auto texts = TextsDrawnBy(markup["id"]);
+            for (const char* field : {"name", "label"}) {
+                const std::string name = markup[field];
+                if (!IsReadoutName(name))
+                    continue;
+                const std::string readout = name.substr(name.find(':') + 1);
+                EXPECT_TRUE(texts.empty()
+                                ? readout.find_first_not_of(' ') == readout.npos
+                                : std::ranges::any_of(texts, [&](auto& text) { return readout == " " + text; }))
+                    << "the " << field << " " << name << " of a measurement that shows " << Json(texts);
+            }
+        }
+    }
+
+    std::vector<std::string> TextsDrawnBy(MarkupId id)
+    {
+        const int index = GetValue(*host::ViewOf(*Model(id)), &IDrawObjectView2D::get_SegmentIndex);
+        std::vector<std::string> texts;
+        for (const auto& [order, segment] : Sheet().Scene().GetOverlay(0)->AllSegments())
+            for (const DL::Drawable& drawable : segment.Drawables())
+                if (order.index == index && drawable.Op() == DrawOp::Text)
+                    texts.push_back(ToUtf8(drawable.Text()));
+        return texts;
+    }
+
     /// All that belongs on overlay 1 between edits is the halo of the status "Question".
     void NoCloneStays()
     {
@@ -159,30 +248,46 @@ protected:
     RandomReviewer reviewer_{GetParam(), [this](const std::string& statements) { return Do(statements); }};
     /// What each edit left, by the number of steps then done. One edit may be several steps.
     std::map<std::size_t, State> states_;
-    std::set<std::string> refitted_;
     std::string script_;
+    unsigned settings_ = 0;
+
+    void LoseNothing(bool onAFile)
+    {
+        Begin(onAFile);
+        for (unsigned step = 0; step < kSteps && !HasFailure(); ++step) {
+            if (reviewer_.Below(5) == 0)
+                WalkTheHistory();
+            else
+                Edit();
+            NoCloneStays();
+            ReadoutNamesShowTheReadouts();
+        }
+
+        const std::size_t last = states_.rbegin()->first;
+        for (const std::size_t steps : {std::size_t{0}, last})
+            if (!HasFailure())
+                HistoryGivesTheStateAfter(steps);
+        for (const Json& markup : Markups())
+            if (!HasFailure())
+                UndoneDeleteKeepsAll(markup);
+        for (const Json& markup : Markups())
+            if (!HasFailure())
+                CopyKeepsAll(markup);
+        if (!HasFailure())
+            ReloadKeepsAll();
+        if (onAFile && !HasFailure())
+            CompareStampComesToTheSheet();
+    }
 };
 
 TEST_P(RandomEdits, LoseNothing)
 {
-    Begin();
-    for (unsigned step = 0; step < kSteps && !HasFailure(); ++step) {
-        if (reviewer_.Below(5) == 0)
-            WalkTheHistory();
-        else
-            Edit();
-        NoCloneStays();
-    }
+    LoseNothing(false);
+}
 
-    const std::size_t last = states_.rbegin()->first;
-    for (const std::size_t steps : {std::size_t{0}, last})
-        if (!HasFailure())
-            HistoryGivesTheStateAfter(steps);
-    for (const Json& markup : Markups())
-        if (!HasFailure())
-            UndoneDeleteKeepsAll(markup);
-    if (!HasFailure())
-        ReloadKeepsAll();
+TEST_P(RandomEdits, LoseNothingOfAReviewersFile)
+{
+    LoseNothing(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomEdits, testing::Range(kFirstSeed, kFirstSeed + kSeeds),

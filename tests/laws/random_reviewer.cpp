@@ -146,7 +146,9 @@ void RandomReviewer::CreateCallout(Point at)
         R"(do CreateTagCmd 1=$1 2="A1" 3=0 24=3 21=1.0 22=$2 23=$3)",
     };
     const std::size_t body = Below(3);
-    const std::size_t cloud = Below(3);
+    std::size_t cloud = Below(3);
+    // Now and then a part of the wrong kind, for which the callout must build nothing.
+    const std::size_t odd = Below(16);
     const Point tip = Around(at + Point{3, 0}, 1.5);
     const std::string bodyId = NewId(), leaderId = NewId(), textId = NewId(), targetId = NewId();
 
@@ -155,15 +157,27 @@ void RandomReviewer::CreateCallout(Point at)
         script += statement + "\n";
         return std::vector<Json>();
     });
-    if (cloud == 1)
+    if (odd == 0) {
+        Say(R"(do CreateEllipse2DCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.75 24=0.5 8=0.0)",
+            {targetId, Text(tip.x + 0.75), Text(tip.y)});
+        cloud = 1;
+    } else if (cloud == 1)
         Say(R"(do CreateRectangleCmd 1=$1 2="A1" 3=0 26=1 21=1.5 22=1.0 23=$2 24=$3 25=0.0)",
             {targetId, Text(tip.x + 0.75), Text(tip.y)});
     if (cloud == 2)
         Say(R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 25=1 35=2 24=[$2 $3 $4 $2])",
             {targetId, Text(tip), Text(tip + Point{1.5, 1}), Text(tip + Point{1, -1})});
-    Say(kBodies[body], {bodyId, Text(at.x), Text(at.y)});
-    Say(R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 35=1 24=[$2 $3 $4])",
-        {leaderId, Text(at + Point{0.5, 0}), Text(at + Point{0.75, 0}), Text(tip)});
+    if (odd == 1)
+        Say(R"(do CreateEllipse2DCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.5 24=0.3 8=0.0)",
+            {bodyId, Text(at.x), Text(at.y)});
+    else
+        Say(kBodies[body], {bodyId, Text(at.x), Text(at.y)});
+    if (odd == 2)
+        Say(R"(do CreateRectangleCmd 1=$1 2="A1" 3=0 21=0.5 22=0.2 23=$2 24=$3 25=0.0)",
+            {leaderId, Text(at.x + 0.75), Text(at.y)});
+    else
+        Say(R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 35=1 24=[$2 $3 $4])",
+            {leaderId, Text(at + Point{0.5, 0}), Text(at + Point{0.75, 0}), Text(tip)});
     Say(R"(do CreateTextCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.6 25=0.3 26=0.3 24={true|false} 27=text("D4"))"
         R"( 50014="$4")",
         {textId, Text(at.x - 0.3), Text(at.y - 0.15), "11|False|1|11|True|True|"});
@@ -180,10 +194,15 @@ void RandomReviewer::CreateCallout(Point at)
 void RandomReviewer::Edit()
 {
     using Self = RandomReviewer;
-    constexpr void (Self::*kEdits[])() = {&Self::Create,       &Self::Create,   &Self::Drag,     &Self::Drag,
-                                          &Self::DragGrip,     &Self::DragGrip, &Self::DragGrip, &Self::Format,
-                                          &Self::Format,       &Self::Type,     &Self::Type,     &Self::ChangeLeaders,
-                                          &Self::ChangeRecord, &Self::UseMenu,  &Self::UseMenu};
+    constexpr void (Self::*kEdits[])() = {&Self::Create,         &Self::Create,
+                                          &Self::Drag,           &Self::Drag,
+                                          &Self::DragGrip,       &Self::DragGrip,
+                                          &Self::DragGrip,       &Self::Format,
+                                          &Self::Format,         &Self::Type,
+                                          &Self::Type,           &Self::ChangeLeaders,
+                                          &Self::ChangeRecord,   &Self::UseMenu,
+                                          &Self::UseMenu,        &Self::RenameMeasurement,
+                                          &Self::ChangeSettings, &Self::ResizeCalloutText};
     (this->*kEdits[Below(std::size(kEdits))])();
 }
 
@@ -242,6 +261,8 @@ void RandomReviewer::Type()
     if (!at)
         return;
     Say("dblclick $1", {Text(*at)});
+    if (OneIn(3))
+        Say("menu select-all\n" + std::string(kFormatTool));
     for (std::size_t keys = Below(5); keys > 0; --keys) {
         if (OneIn(5))
             Say(kFormatTool);
@@ -270,6 +291,45 @@ void RandomReviewer::UseMenu()
 {
     Select();
     Say("menu {delete|delete|delete|cut|copy|paste|lock}");
+}
+
+std::optional<std::string> RandomReviewer::AnyOfType(std::string_view word)
+{
+    std::vector<std::string> ids;
+    for (const Json& markup : run_("print markups"))
+        if (markup["type"].get<std::string>().find(word) != std::string::npos)
+            ids.push_back(markup["id"].dump());
+    if (ids.empty())
+        return std::nullopt;
+    return ids[Below(ids.size())];
+}
+
+void RandomReviewer::RenameMeasurement()
+{
+    if (const auto id = AnyOfType("Measurement"))
+        Say(R"(do UpdateMetaDataCmd 1=$1 2="A1" 100={"Name" 101="Hall"|"Name" 101="Corner"|"Label" 101="My label"})",
+            {*id});
+}
+
+/// What the reviewer sees changes, but not what they made.
+void RandomReviewer::ChangeSettings()
+{
+    Say("set {scale 1 2|scale 1 1|scale 0.25 12|scale 0 1|display-unit 6|display-unit 1|display-unit 12|angle-unit 1"
+        "|angle-unit 14|decimal-precision 2|decimal-precision 0|zoom 50|zoom 100|zoom 240}");
+}
+
+/// A callout fits its body to a new size of its text.
+void RandomReviewer::ResizeCalloutText()
+{
+    const auto id = AnyOfType("Callout");
+    if (!id)
+        return;
+    for (const Json& markup : run_("print markups"))
+        if (markup["id"].dump() == *id && markup["bounds"].size() == 4) {
+            const std::vector<double> bounds = markup["bounds"];
+            Say("click -100 -100\nclick $1\nformat {10144|10148|10152|10163|10166}",
+                {Text(Point{bounds[0] + bounds[2], bounds[1] + bounds[3]} / 2)});
+        }
 }
 
 } // namespace vexal

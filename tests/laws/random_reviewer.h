@@ -41,6 +41,8 @@ private:
     void CreateCallout(Point at);
 
     std::optional<Point> PointOnAMarkup(bool onText = false);
+    /// The id of a markup whose type holds that word, if there is one.
+    std::optional<std::string> AnyOfType(std::string_view word);
     std::optional<Point> Select();
     void DragFrom(Point from);
 
@@ -51,6 +53,9 @@ private:
     void ChangeLeaders();
     void ChangeRecord();
     void UseMenu();
+    void RenameMeasurement();
+    void ChangeSettings();
+    void ResizeCalloutText();
 
     std::mt19937 random_;
     Console run_;

@@ -70,13 +70,27 @@ TEST_F(Review, CharacterCommandsOutsideAnEditAreDrawnAndUndoneWithTheirFormat)
         Run("undo");
     }
 
-    // A bold word makes the text mixed; without it the text is plain again.
+    // A bold word makes the text mixed; without it, by undo or by a deletion, the text is plain again.
     const std::string before = Saved();
     const Json bold = ToUtf8(host::ToStateString({host::NewPhrase(u"Do ", {.bold = true})}));
     Run(R"(do InsertCharsCmd 1=5 6="A1" 3=0 4=0 5=)" + bold.dump());
-    EXPECT_THAT(Saved(), HasSubstr("NOVALUE"));
+    const std::string mixed = Saved();
+    EXPECT_THAT(mixed, HasSubstr("NOVALUE"));
     Run("undo");
     EXPECT_EQ(Saved(), before);
+    Run("redo");
+    EXPECT_EQ(Saved(), mixed);
+    Run(R"(do DeleteCharsCmd 1=5 7="A1" 3=0 4=0 5=0 6=2)");
+    EXPECT_EQ(Saved(), before);
+    Run("undo");
+    EXPECT_EQ(Saved(), mixed);
+
+    // A text that is all of another size now shows that size.
+    const Json large = ToUtf8(host::ToStateString({host::NewPhrase(u"Exit", {.height = 24})}));
+    Run(R"(do DeleteCharsCmd 1=5 7="A1" 3=0 4=1 5=0 6=99)");
+    Run(R"(do InsertCharsCmd 1=5 6="A1" 3=0 4=0 5=)" + large.dump());
+    EXPECT_THAT(Saved(), HasSubstr(R"(Name="FONTSIZE" Enabled="true" IntValue="24")"));
+    EXPECT_THAT(Saved(), Not(HasSubstr("NOVALUE")));
 }
 
 // Callout 10 of a leader 11, a body 12, a text 14 and another leader 15; the reviewer has sized the body.

@@ -92,11 +92,12 @@ HRESULT CShape2DControl::DeStylize()
     return S_OK;
 }
 
-/// Each part rises to the top in turn.
+/// Each part rises to the top in turn, in the order in which the callout is drawn: a text below a leader would stay
+/// there through later edits, but not through a save.
 HRESULT CShape2DControl::ConvertColor(LONG isSelected, LONG changeColor)
 {
     CDrawObjectControlImpl::ConvertColor(isSelected, changeColor);
-    for (const Control& part : Controls({Role::Body, Role::Target, Role::Text, Role::Leader, Role::AdditionalLeaders}))
+    for (const Control& part : Controls({Role::Body, Role::Leader, Role::AdditionalLeaders, Role::Target, Role::Text}))
         part->ConvertColor(isSelected, changeColor);
     return S_OK;
 }
@@ -216,21 +217,26 @@ HRESULT CShape2DControl::OnCommand(int message, LONG wparam, std::intptr_t lpara
     return S_OK;
 }
 
+/// S_FALSE unless a callout with a text reports its body; a text whose control cannot be had still answers S_OK.
 HRESULT CShape2DControl::ComponentDoubleClicked(double x, double y, IUnknown* component)
 {
-    const Control text = Is(Role::Body, component) ? ControlFor(Role::Text) : nullptr;
-    if (!text)
-        return Parent<IShape2D>() ? S_FALSE : E_FAIL;
-    text->OnLeftButtonDoubleClick(x, y);
+    if (!Parent<IShape2D>())
+        return E_FAIL;
+    if (!Is(Role::Body, component) || !Part(Role::Text))
+        return S_FALSE;
+    if (const Control text = ControlFor(Role::Text))
+        text->OnLeftButtonDoubleClick(x, y);
     return S_OK;
 }
 
 HRESULT CShape2DControl::ComponentDeactivate(IUnknown* component)
 {
-    const Control text = Is(Role::Body, component) ? ControlFor(Role::Text) : nullptr;
-    if (!text)
-        return Parent<IShape2D>() ? S_FALSE : E_FAIL;
-    text->OnDeactivate();
+    if (!Parent<IShape2D>())
+        return E_FAIL;
+    if (!Is(Role::Body, component) || !Part(Role::Text))
+        return S_FALSE;
+    if (const Control text = ControlFor(Role::Text))
+        text->OnDeactivate();
     return S_OK;
 }
 

@@ -36,16 +36,21 @@ std::vector<Point> WithKneeAt(ICurve2D2& leader, double x)
     return points;
 }
 
-/// Only the main leader looks for a new tip on the target, and only on one that is drawn.
+/// Only the main leader looks for a new tip on the target, and only on one that is drawn. A leader keeps the points
+/// that it has between its knee and its tip.
 std::optional<LeaderPath> Refitted(ICurve2D2& leader, bool isMain, const LeaderFitter& fitter)
 {
     const auto points = LeaderPointsOf(leader);
     if (points.size() < (isMain ? 3 : 2))
         return std::nullopt;
-    const auto path = !isMain                             ? fitter.FromSideOf(points.back())
-                      : fitter.NearestOnTarget(points[2]) ? fitter.ToTarget()
-                                                          : fitter.ToPoint(points[2]);
-    return path ? std::optional(path->KeepingKnee(points.front(), points[points.size() - 2])) : std::nullopt;
+    const Point tip = points.back();
+    const auto fit = !isMain                       ? fitter.FromSideOf(tip)
+                     : fitter.NearestOnTarget(tip) ? fitter.ToTarget()
+                                                   : fitter.ToPoint(tip);
+    if (!fit)
+        return std::nullopt;
+    const auto own = LeaderPath::Of(points);
+    return own ? own->Refitted(*fit) : fit->KeepingKnee(points.front(), points.front());
 }
 
 bool IsLeaderOf(IShape2D& callout, IUnknown* component)
@@ -103,14 +108,15 @@ HRESULT CShape2DControl::ComponentEndDrag(double x, double y, IDataChangeCommand
     return followers_ ? EndFollowing(DismissFollowers(), command) : S_FALSE;
 }
 
-HRESULT CShape2DControl::HandleDragged(int, double x, double, IUnknown* component, MarkupId cloneId)
+/// A leader's report is a knee drag only when it comes from the grip of the knee: the vertex of a polyline is none.
+HRESULT CShape2DControl::HandleDragged(int id, double x, double, IUnknown* component, MarkupId cloneId)
 {
     const auto body = Part(Role::Body);
     const auto target = Part(Role::Target);
     if (!body && !target)
         return E_FAIL;
     if (IsLeaderOf(*Parent<IShape2D>(), component))
-        return FollowKnee(*Query<ICurve2D2>(component), x);
+        return id == Grip_LeaderKnee ? FollowKnee(*Query<ICurve2D2>(component), x) : E_FAIL;
 
     const auto clone = FindClone(cloneId);
     if (clone && Is(Role::Body, component))
@@ -121,14 +127,14 @@ HRESULT CShape2DControl::HandleDragged(int, double x, double, IUnknown* componen
 }
 
 /// Knees end where the button comes up, the other followers where the last move left them.
-HRESULT CShape2DControl::HandleEndDrag(int, double x, double, IDataChangeCommand** command, IUnknown* component,
+HRESULT CShape2DControl::HandleEndDrag(int id, double x, double, IDataChangeCommand** command, IUnknown* component,
                                        MarkupId)
 {
     if (!followers_)
         return S_FALSE;
     std::vector<Follower> followers = DismissFollowers();
     const auto callout = Parent<IShape2D>();
-    if (IsLeaderOf(*callout, component)) {
+    if (id == Grip_LeaderKnee && IsLeaderOf(*callout, component)) {
         followers.clear();
         for (const auto& leader : InLineWith(*Query<ICurve2D2>(component), *callout))
             if (!Is(Role::Leader, component) || !IsSameObject(leader, component))

@@ -86,11 +86,16 @@ HRESULT CLeaderControl::HandleDragged(int id, double x, double y, IUnknown* comp
     }
 }
 
+/// Start and knee go round to the side that the tip crossed to; the points between stay.
 LeaderPath CLeaderControl::WithTipAt(LeaderPath path, Point pointer) const
 {
     const LeaderFitter fitter = Fitter();
     path.tip = fitter.NearestOnTarget(pointer).value_or(pointer);
-    return fitter.Separates(path.knee, path.tip) ? fitter.FromSideOf(path.tip).value_or(path) : path;
+    if (const auto side = fitter.Separates(path.knee, path.tip) ? fitter.FromSideOf(path.tip) : std::nullopt) {
+        path.start = side->start;
+        path.knee = side->knee;
+    }
+    return path;
 }
 
 /// Only a knee takes other parts along.
@@ -118,9 +123,10 @@ HRESULT CLeaderControl::LeaderSnapToTarget()
 {
     constexpr double kCloseEnough = 0.01;
     const auto path = ModelPath();
-    if (!path || !Target())
+    const LeaderFitter fitter = Fitter();
+    if (!path || !Target() || !fitter.HasOverlay())
         return E_FAIL;
-    const Point tip = Fitter().NearestOnTarget(path->tip).value_or(path->tip);
+    const Point tip = fitter.NearestOnTarget(path->tip).value_or(path->tip);
     if (std::abs(tip.x - path->tip.x) < kCloseEnough && std::abs(tip.y - path->tip.y) < kCloseEnough)
         return S_FALSE;
 
@@ -128,7 +134,7 @@ HRESULT CLeaderControl::LeaderSnapToTarget()
     const auto view = ViewOf(*Parent<IDrawObject2D>());
     if (!leader || !view)
         return E_FAIL;
-    leader->PutPointAt(2, tip.x, tip.y);
+    leader->PutPointAt(static_cast<int>(path->between.size()) + 2, tip.x, tip.y);
     view->Stylize();
     return S_OK;
 }

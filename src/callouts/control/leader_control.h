@@ -5,8 +5,8 @@
 
 namespace vexal {
 
-/// The control of a callout's leader, with grips for its knee and its tip. The tip keeps to the target, and takes
-/// the leader round to the body's other side when it passes the centre.
+/// The control of a callout's leader, with grips for its knee (its second point) and its tip (its last point). The tip
+/// keeps to the target, and takes the leader round to the body's other side when it passes the centre.
 class CLeaderControl : public CGeomControlImpl, public ILeaderControl
 {
 public:

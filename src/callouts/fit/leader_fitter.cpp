@@ -21,13 +21,30 @@ enum SidePoint : std::size_t
 } // namespace
 std::optional<LeaderPath> LeaderPath::Of(std::span<const Point> points)
 {
-    return points.size() >= 3 ? std::optional(LeaderPath{points[0], points[1], points[2]}) : std::nullopt;
+    if (points.size() < 3)
+        return std::nullopt;
+    return LeaderPath{points[0], points[1], points.back(), {points.begin() + 2, points.end() - 1}};
+}
+
+std::vector<Point> LeaderPath::Points() const
+{
+    std::vector<Point> points{start, knee};
+    points.insert(points.end(), between.begin(), between.end());
+    points.push_back(tip);
+    return points;
 }
 
 LeaderPath LeaderPath::KeepingKnee(Point oldStart, Point oldKnee) const
 {
     const bool sameSide = (knee.x - start.x) * (oldKnee.x - oldStart.x) > 0;
-    return {start, {sameSide ? oldKnee.x : knee.x, knee.y}, tip};
+    return {start, {sameSide ? oldKnee.x : knee.x, knee.y}, tip, between};
+}
+
+LeaderPath LeaderPath::Refitted(const LeaderPath& fit) const
+{
+    LeaderPath path = fit.KeepingKnee(start, knee);
+    path.between = between;
+    return path;
 }
 
 std::vector<ComPtr<ICurve2D2>> LeadersOf(IShape2D& callout)

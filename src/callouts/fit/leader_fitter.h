@@ -13,19 +13,24 @@ namespace vexal {
 class Editor;
 class VexalOverlay;
 
-/// A leader runs from its start on the body, over a knee level with that, to its tip.
+/// A leader runs from its start on the body, over a knee level with that, to its tip, the last of its points. Points
+/// that a leader has between its knee and its tip are its own, and no fit moves them.
 struct LeaderPath
 {
     Point start;
     Point knee;
     Point tip;
+    std::vector<Point> between{};
 
-    /// The first three points; none when there are fewer.
+    /// None for fewer than three points.
     static std::optional<LeaderPath> Of(std::span<const Point> points);
-    std::vector<Point> Points() const { return {start, knee, tip}; }
+    std::vector<Point> Points() const;
 
     /// This path with the x of the knee that the leader had, if that lay on the same side of its start.
     LeaderPath KeepingKnee(Point oldStart, Point oldKnee) const;
+    /// This leader with the start and tip of `fit`, the knee of `fit` by the rule of `KeepingKnee`, and its own points
+    /// between.
+    LeaderPath Refitted(const LeaderPath& fit) const;
 };
 
 /// The main leader, if there is one, and then the additional ones.
@@ -54,6 +59,8 @@ public:
     bool Separates(Point a, Point b) const;
 
     std::optional<Point> NearestOnTarget(Point to) const;
+    /// Whether the curves are drawn where the fits can see them.
+    bool HasOverlay() const { return overlay_ != nullptr; }
 
 private:
     /// Left start and knee, right start and knee, and the body's centre.

@@ -38,8 +38,9 @@ private:
 /// None for a leader without a knee.
 std::optional<LeaderPath> ToOwnTip(const LeaderFitter& fitter, std::span<const Point> points)
 {
-    const auto path = points.size() >= 3 ? fitter.ToPoint(points[2]) : std::nullopt;
-    return path ? std::optional(path->KeepingKnee(points[0], points[1])) : std::nullopt;
+    const auto own = LeaderPath::Of(points);
+    const auto fit = own ? fitter.ToPoint(own->tip) : std::nullopt;
+    return fit ? std::optional(own->Refitted(*fit)) : std::nullopt;
 }
 
 std::optional<Box> AutosizedBoxOf(IText2DModify& text)
@@ -76,8 +77,9 @@ ComPtr<IDataChangeCommandGroup> MakeRefitCmd(IShape2D& callout, const Box& text,
             lay(*leader, *path);
     for (const auto& leader : AdditionalLeadersOf(callout)) {
         const auto points = LeaderPointsOf(*leader);
+        const auto own = LeaderPath::Of(points);
         if (const auto path = points.size() >= 2 ? fitter.FromSideOf(points.back()) : std::nullopt)
-            lay(*leader, path->KeepingKnee(points[0], points[1]));
+            lay(*leader, own ? own->Refitted(*path) : path->KeepingKnee(points[0], points[1]));
     }
     return step;
 }
@@ -98,11 +100,8 @@ HRESULT RefitToFontSize(IShape2D& callout, Editor* editor)
     Redraw(*body);
     const LeaderFitter fitter(body.Get(), nullptr, overlay);
     for (const auto& leader : LeadersOf(callout)) {
-        auto points = LeaderPointsOf(*leader);
-        if (const auto path = ToOwnTip(fitter, points)) {
-            std::ranges::copy(path->Points(), points.begin());
-            GivePoints(*Query<IPolyline2D>(leader), points);
-        }
+        if (const auto path = ToOwnTip(fitter, LeaderPointsOf(*leader)))
+            GivePoints(*Query<IPolyline2D>(leader), path->Points());
     }
     return S_OK;
 }

@@ -25,6 +25,7 @@ public:
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
 
 private:
+    bool RefusesNoFormat() const override { return true; }
     MarkupTypeCode TypeCode() override { return MarkupTypeCode::None; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;

@@ -25,6 +25,7 @@ void AddOutline(VexalOverlay& overlay, const TagFigure& figure)
 
 } // namespace
 
+/// The last figure added is the one that a highlight colours: the fill without a border, else the outline.
 HRESULT CTagView::Draw(VexalOverlay& overlay)
 {
     const auto tag = Model<ITag>();
@@ -33,15 +34,26 @@ HRESULT CTagView::Draw(VexalOverlay& overlay)
     const TagFigure figure = FigureOf(*tag);
     FormatProperties& format = FormatOf(*tag);
     overlay.SetColor(LineColourOf(format));
+    TakeAsHighlightTarget(overlay);
     overlay.SetLineInchWeight(LineWeightOf(format) / kPointsPerInch);
+    if (figure.type != TagType_Circle && figure.type != TagType_Triangle)
+        return S_OK;
 
+    // A border that cannot be read is drawn around a circle, but not around a triangle.
+    VARIANT_BOOL noBorder = VARIANT_FALSE;
+    const HRESULT readBorder = format.GetNoBorder(&noBorder);
+    if (Failed(readBorder))
+        noBorder = VARIANT_FALSE;
     if (const auto fill = VisibleFillOf(format)) {
         overlay.setFillColor(*fill);
-        TakeAsHighlightTarget(overlay);
+        if (noBorder == VARIANT_TRUE)
+            TakeAsHighlightTarget(overlay);
         AddFill(overlay, figure);
     }
-    if (HasBorder(format)) {
-        overlay.SetColor(LineColourOf(format));
+    if (Failed(readBorder) && figure.type == TagType_Triangle)
+        return readBorder;
+    overlay.SetColor(LineColourOf(format));
+    if (noBorder == VARIANT_FALSE) {
         TakeAsHighlightTarget(overlay);
         AddOutline(overlay, figure);
     }

@@ -35,6 +35,11 @@ void CreateCommandImpl::ReadRecordParams(const Params& params, ParamId viewParam
     params.Require(Cmd_Param_Label, label_);
 }
 
+VARIANT_BOOL CreateCommandImpl::ReadIsMarkup(const Params& params, ParamId id, StringView markupType)
+{
+    return params.Flag(id).value_or(markupType.empty() ? VARIANT_FALSE : VARIANT_TRUE);
+}
+
 String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType) const
 {
     String label = label_.empty() ? DefaultLabelOf(model, address_.page, markupType) : label_;
@@ -44,7 +49,8 @@ String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType
 }
 
 ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& context, IDrawObject2D3& model,
-                                                         const RecordTexts& texts)
+                                                         const RecordTexts& texts,
+                                                         const std::function<HRESULT(IMarkupRecord&)>& complete)
 {
     model.put_Lock(Lock_Unlocked, VARIANT_FALSE);
 
@@ -65,6 +71,8 @@ ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& c
                                                    .type = texts.type});
     record_ = std::move(handle);
     if (!record || Failed(page->LinkRecord(IdOf(&model), record.Get())))
+        return nullptr;
+    if (complete && Failed(Guarded([&] { return complete(*record); })))
         return nullptr;
     context.PostMarkupLockChange(*record);
     return std::move(record);
@@ -123,8 +131,11 @@ bool CreateCommandImpl::Place(const CommandContext& context, IDrawObject2D3& mod
     if (!IsOnNamedPage())
         return true;
 
+    // A page that the viewer keeps no collection for still takes the markup.
     const auto markups = context.QuerySectionObjectForPage(address_.page);
-    if (!markups || Failed(markups->_Add(&model, address_.page))) {
+    if (!markups)
+        return true;
+    if (Failed(markups->_Add(&model, address_.page))) {
         page->Remove(id);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "framework/commands/command_impl.h"
 
+#include <functional>
+
 namespace vexal {
 
 /// What a kind has to say in the record of a new markup.
@@ -36,12 +38,21 @@ protected:
     /// A model on the empty page, as a drag clone is, is not listed and cannot be a markup.
     bool IsOnNamedPage() const { return !address_.page.empty(); }
 
+    /// A copy names the record of the model it re-creates. A model that is no markup gets one back only then.
+    bool NamesARecord() const { return !instanceId_.empty(); }
+
+    /// What the caller says, or else, for a new markup, whether it has a type. A copy of a model that is no markup says
+    /// so, and is not made one.
+    static VARIANT_BOOL ReadIsMarkup(const Params& params, ParamId id, StringView markupType);
+
     /// Gives the model the label parameter or else its next default label, and answers that.
     String GiveLabel(IDrawObject2D3& model, StringView markupType) const;
 
-    /// Unlocks the model and gives it a record with a creation note. Null when the viewer makes none.
+    /// Unlocks the model and gives it a record with a creation note. Null when the viewer makes none. `complete` may
+    /// fill the record in before the viewer hears of it; when it fails, the viewer does not, and the answer is null.
     ComPtr<IMarkupRecord> AddMarkupRecord(const CommandContext& context, IDrawObject2D3& model,
-                                          const RecordTexts& texts);
+                                          const RecordTexts& texts,
+                                          const std::function<HRESULT(IMarkupRecord&)>& complete = {});
 
     int level_ = 0;
     VARIANT_BOOL visible_ = VARIANT_TRUE; ///< whether the new view is shown

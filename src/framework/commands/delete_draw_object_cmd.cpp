@@ -47,6 +47,13 @@ void NameAfter(IMarkupRecord& record, IDataChangeCommand& clone)
 
 } // namespace
 
+HRESULT CDeleteDrawObjectCmd::get_AffectedPages(VARIANT* pages)
+{
+    if (address_.page.empty())
+        return GeomCommandImpl::get_AffectedPages(pages);
+    return Guarded([&] { return ReturnVariant(Variant(address_.page), pages); });
+}
+
 bool CDeleteDrawObjectCmd::ReadParams(const Params& params)
 {
     address_.page = params.Text(Cmd_Param_Page).value_or(u"");
@@ -89,16 +96,20 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     format_ = FormatOf(model).Clone();
     text_ = TextSnapshot::Of(model);
     const auto lockable = Query<IDrawObject2D3>(&model);
-    wasLocked_ = lockable && GetValue(*lockable, &IDrawObject2D3::get_Lock) == Lock_Locked;
+    if (lockable)
+        lock_ = GetValue(*lockable, &IDrawObject2D3::get_Lock);
     if (recreation_)
         return true;
 
     const auto clone = CloneCommandOf(model);
-    const auto reorder =
-        MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
-                                              {ChangeIndexCmd_Param_NewIndex, *index},
-                                              {ChangeIndexCmd_Param_SegmentIndex, DrawingPositionOf(model)},
-                                              {ChangeIndexCmd_Param_Page, address_.page}});
+    const int drawingPosition = DrawingPositionOf(model);
+    // A callout's own view stands where its lowest part does.
+    if (const auto view = Query<IShape2D>(&model) ? ViewOf(model) : nullptr)
+        view->put_SegmentIndex(drawingPosition);
+    const auto reorder = MakeCommand(classes::ChangeIndexCmd, {{ChangeIndexCmd_Param_ID, IdOf(&model)},
+                                                               {ChangeIndexCmd_Param_NewIndex, *index},
+                                                               {ChangeIndexCmd_Param_SegmentIndex, drawingPosition},
+                                                               {ChangeIndexCmd_Param_Page, address_.page}});
     if (!clone || !reorder)
         return false;
     if (const auto record = context.FindRecord(address_))
@@ -137,8 +148,9 @@ void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
         text_->RestorePhrases(model);
         text_->RestoreBox(model);
     }
-    if (wasLocked_)
-        model.put_Lock(Lock_Locked, VARIANT_FALSE);
+    // A markup comes back unlocked and anything else as new, which need not be how it was.
+    if (lock_ && GetValue(model, &IDrawObject2D3::get_Lock) != *lock_)
+        model.put_Lock(*lock_, VARIANT_FALSE);
 }
 
 /// The viewer may have let go of the markup set that lost its last markup; there is then nothing to come back to.

@@ -14,6 +14,9 @@ public:
 
     CDeleteDrawObjectCmd() : GeomCommandImpl(Cmd_Param_Page) {}
 
+    /// Once executed, the page that the markup was found on, also when no page was given.
+    HRESULT get_AffectedPages(VARIANT* pages) override;
+
 private:
     bool ReadParams(const Params& params) override;
     bool Apply(const CommandContext& context) override;
@@ -34,7 +37,7 @@ private:
     /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
     /// unlocked.
     std::optional<TextSnapshot> text_;
-    bool wasLocked_ = false;
+    std::optional<int> lock_; ///< of a markup that has one to give back
     bool emptiedSection_ = false;
 };
 

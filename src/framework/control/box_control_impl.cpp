@@ -38,7 +38,7 @@ HRESULT BoxControlImpl::Stylize()
     if (!model)
         return E_FAIL;
     if (IsDragging()) {
-        DrawSnapMarker();
+        DrawBodyDragMarker();
         return S_OK;
     }
 

@@ -23,6 +23,8 @@ protected:
     using CGeomControlImpl::CGeomControlImpl;
 
     virtual bool ShowsRotationGrip(ICurve2D2& model) = 0;
+    /// Shown in place of the grips while the body is dragged.
+    virtual void DrawBodyDragMarker() { DrawSnapMarker(); }
 
     /// What the last grip report made of the model's box.
     Box dragged_;

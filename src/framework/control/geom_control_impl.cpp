@@ -152,11 +152,10 @@ HRESULT CGeomControlImpl::HandleEndDrag(int id, double x, double y, IDataChangeC
     return S_OK;
 }
 
-void CGeomControlImpl::DrawSnapMarker()
+void CGeomControlImpl::DrawSnapMarkerWith(IGeomEditor* editor)
 {
-    const auto overlay = Query<IGeomEditor>(overlay_);
-    if (const auto style = LastSnapMarker(); style && overlay)
-        overlay->DrawMarker(lastSnapped_, *style);
+    if (const auto style = LastSnapMarker(); style && editor)
+        editor->DrawMarker(lastSnapped_, *style);
 }
 
 } // namespace vexal

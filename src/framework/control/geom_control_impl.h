@@ -38,8 +38,15 @@ protected:
     /// True when it did, and the step is not this control's affair.
     bool ForwardedToCallout(int id, double x, double y, IUnknown* component, MarkupId cloneId);
 
-    /// What a control shows in place of its grips while its body is dragged.
-    void DrawSnapMarker();
+    /// What a control shows in place of its grips while its body is dragged, through the overlay's editor `Editor`:
+    /// nothing when the overlay does not answer it.
+    template <class Editor = IGeomEditor>
+    void DrawSnapMarker()
+    {
+        DrawSnapMarkerWith(Query<Editor>(overlay_).Get());
+    }
+
+    void DrawSnapMarkerWith(IGeomEditor* editor);
 
     Grips grips_;
 

@@ -82,15 +82,16 @@ public:
         return PointerIn<Editor>(editor) ? Store(PointerIn<Editor>(editor), editor_) : E_INVALIDARG;
     }
 
+    /// Null for a model that was never given a set nor had to use one.
     HRESULT get_FormatProperties(VARIANT* set) override
     {
-        return ReturnVariant(Variant::ByRef<ObjectFormatProperties>(&Format()), set);
+        return ReturnVariant(Variant::ByRef<ObjectFormatProperties>(MakesFormatOnRequest() ? &Format() : format_), set);
     }
 
     HRESULT put_FormatProperties(VARIANT set) override
     {
         auto* format = PointerIn<ObjectFormatProperties>(set);
-        if (!format)
+        if (!format && RefusesNoFormat())
             return E_FAIL;
         if (format != format_)
             ownedFormat_.reset(format);
@@ -99,10 +100,8 @@ public:
 
     HRESULT FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled) override
     {
-        auto* changed = PointerIn<FormatProperty>(property);
-        if (!changed)
-            return E_INVALIDARG;
-        OnFormatChanged(*changed);
+        if (auto* changed = PointerIn<FormatProperty>(property))
+            OnFormatChanged(*changed);
         return Return(VARIANT_FALSE, handled);
     }
 
@@ -189,6 +188,10 @@ protected:
 
     virtual const ClassInfo& ControlClass() { return kind_.control; }
     virtual void OnFormatChanged(FormatProperty&) {}
+    /// Whether a null set is refused rather than taken for none.
+    virtual bool RefusesNoFormat() const { return false; }
+    /// Whether the getter answers with a set even before the model has one.
+    virtual bool MakesFormatOnRequest() const { return false; }
 
     /// A kind reads the attributes that it knows and hands the others to its base.
     virtual HRESULT ReadAttribute(StringView name, StringView value)

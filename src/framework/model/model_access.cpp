@@ -33,7 +33,15 @@ ComPtr<IDrawObjectControl2D> ControlOf(IDrawObject2D& model)
 
 ObjectFormatProperties& FormatOf(IDrawObject2D& model)
 {
-    return *PointerIn<ObjectFormatProperties>(GetValue(model, &IDrawObject2D::get_FormatProperties));
+    if (auto* format = PointerIn<ObjectFormatProperties>(GetValue(model, &IDrawObject2D::get_FormatProperties)))
+        return *format;
+    // A model without a set behaves as with an empty one, and keeps the one that it is given here.
+    static std::unique_ptr<ObjectFormatProperties> unkept;
+    unkept = CreateObjectFormatProperties();
+    const auto changing = Query<IDrawObjectModify2D>(&model);
+    if (changing && changing->put_FormatProperties(Variant::ByRef<ObjectFormatProperties>(unkept.get())) == S_OK)
+        return *unkept.release();
+    return *unkept;
 }
 
 bool IsMarkup(IDrawObject2D& model)

@@ -29,7 +29,8 @@ MarkupStatusCode GetMarkupStatus(IMarkupRecord* record)
 
 bool IsStatusHighlightEnabled(MarkupStatusCode status)
 {
-    return status >= MarkupStatusCode::ForReview
+    // A missing value leaves them on, but a key that cannot be opened says nothing, and leaves them off.
+    return status >= MarkupStatusCode::ForReview && CanOpenUserInterfaceKey()
            && ReadUserInterfaceSetting(settings::kShowStatusHighlights).value_or(1) != 0;
 }
 

@@ -25,6 +25,10 @@ ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& targe
         command->put_Param(Cmd_Param_OverlayLevel, Variant(target.level));
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
+    if (command && !markupType_.empty())
+        command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
+    if (command)
+        command->put_Param(Cmd_Param_IsMarkup, Variant::Bool(isMarkup_));
     return command;
 }
 

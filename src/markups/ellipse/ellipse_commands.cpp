@@ -41,6 +41,8 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
         return false;
     ReadRecordParams(params);
     visible_ = ReadVisible(params);
+    markupType_ = params.Text(Cmd_Param_MarkupType).value_or(u"");
+    isMarkup_ = params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_TRUE);
     if (!HasCornerParams(params))
         KeepParamsAsRead();
     return true;
@@ -55,11 +57,13 @@ bool CCreateEllipse2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
     using markup_type::kEllipse;
-    if (!IsOnNamedPage())
+    if (!IsOnNamedPage() || (isMarkup_ != VARIANT_TRUE && !NamesARecord())) {
+        model.put_MarkupType(Bstr(markupType_));
         return;
+    }
     AddMarkupRecord(context, model, {kEllipse, kEllipse, GiveLabel(model, kEllipse)});
-    model.put_MarkupType(Bstr(kEllipse));
-    model.put_IsMarkup(VARIANT_TRUE);
+    model.put_MarkupType(Bstr(markupType_.empty() && isMarkup_ == VARIANT_TRUE ? StringView(kEllipse) : markupType_));
+    model.put_IsMarkup(isMarkup_);
 }
 
 bool CModifyEllipse2DCmd::ReadParams(const Params& params)

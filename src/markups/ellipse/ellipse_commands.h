@@ -24,6 +24,8 @@ private:
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
 
     Box box_;
+    String markupType_;                    ///< of a copy; a new markup is an "Ellipse"
+    VARIANT_BOOL isMarkup_ = VARIANT_TRUE; ///< only a copy of a model that is no markup says otherwise
 };
 
 class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, PivotedBox>, public ConnectionPointContainerImpl

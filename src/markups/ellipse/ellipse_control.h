@@ -13,6 +13,8 @@ public:
 
 private:
     bool ShowsRotationGrip(ICurve2D2& model) override;
+    /// Only through the editor's extended interface.
+    void DrawBodyDragMarker() override { DrawSnapMarker<IGeomEditorEx>(); }
 };
 
 } // namespace vexal

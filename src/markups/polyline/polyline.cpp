@@ -8,6 +8,9 @@ namespace {
 
 constexpr ModelKind kKind{u"Polyline2D", classes::Polyline2D, classes::Polyline2DView, classes::Polyline2DControl};
 
+/// The library's own: no other program writes it.
+constexpr StringView kRoleAttribute = u"VexalRole";
+
 constexpr std::pair<StringView, MarkupTypeCode> kTypeCodes[] = {
     {markup_type::kFreehand, MarkupTypeCode::Freehand},
     {markup_type::kPolyline, MarkupTypeCode::Polyline},
@@ -104,23 +107,31 @@ ComPtr<IDataChangeCommand> CPolyline2D::CreateCommandFor(const CloneTarget& targ
 
 HRESULT CPolyline2D::ReadAttribute(StringView name, StringView value)
 {
-    return name == u"Type" ? Store(value, markupType_) : CPolyline2DTemplate::ReadAttribute(name, value);
+    if (name == u"Type")
+        return Store(value, markupType_);
+    if (name == kRoleAttribute)
+        return Store(static_cast<Polyline2DRole>(ParseIntText(value)), role_);
+    return CPolyline2DTemplate::ReadAttribute(name, value);
 }
 
 void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
 {
     WritePoints(element, points_);
-    if (IsPolylineType(markupType_)) {
+    // A callout's part has no record, and a type only when it is one of the polyline's own. Anything else that stands
+    // by itself keeps what it has, whatever its type.
+    if (IsPolylineType(markupType_) || (!parent_ && !markupType_.empty()))
         element.Add(u"Type", markupType_);
-        WriteInstanceId(element);
-    }
+    WriteInstanceId(element);
+    // In a callout the role follows from the element's name; a leader that is not yet in one has to say it.
+    if (!parent_ && role_ != Polyline2DRole_None)
+        element.Add(kRoleAttribute, ToString(static_cast<int>(role_)));
     WriteCommonAttributes(element);
 }
 
 HRESULT CPolyline2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 {
     using namespace markup_type;
-    if (!parent_ && markupType_.empty())
+    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE)
         markupType_ = isSketch_ == VARIANT_TRUE ? kFreehand : points_.size() == 2 ? kLine : kPolyline;
 
     // In old documents a leader had a weight of its own; now it has its callout's.

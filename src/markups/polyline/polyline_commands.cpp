@@ -36,6 +36,9 @@ bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
     return coordinates && params.Text(PolylineCmd_Param_Page);
 }
 
+/// A length's third point is where the reviewer has put its label; only the three points alone say so.
+constexpr std::size_t kPlacedLengthCoordinates = 6;
+
 } // namespace
 
 bool CCreatePolyline2DCmd::ReadParams(const Params& params)
@@ -53,7 +56,8 @@ bool CCreatePolyline2DCmd::ReadParams(const Params& params)
     visible_ = params.Flag(PolylineCmd_Param_Visible).value_or(VARIANT_TRUE);
     isSketch_ = params.Flag(PolylineCmd_Param_IsSketch).value_or(VARIANT_FALSE);
     doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);
-    isMarkup_ = markupType_.empty() ? params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_FALSE) : VARIANT_TRUE;
+    isMarkup_ = ReadIsMarkup(params, Cmd_Param_IsMarkup, markupType_);
+    placesLabel_ = params.Numbers(PolylineCmd_Param_Points)->size() == kPlacedLengthCoordinates;
     KeepParamsAsRead();
     return true;
 }
@@ -69,8 +73,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     const auto polyline = Query<IPolyline2D>(&model);
     const auto changing = Query<IPolyline2DModify>(&model);
     GivePoints(*polyline, points_);
-    // A length's third point is where the reviewer has put its label.
-    if (kind_ == PolylineKind_Length && points_.size() == 3)
+    if (kind_ == PolylineKind_Length && placesLabel_)
         Query<IDimension2D2>(&model)->put_NewVersion(1);
 
     const Point centre = MiddleOf(points_);
@@ -88,7 +91,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
 void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if (isMarkup_ != VARIANT_TRUE || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
+    if ((isMarkup_ != VARIANT_TRUE && !NamesARecord()) || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
         return;
 
     const String label =
@@ -101,7 +104,7 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
     } else {
         AddMarkupRecord(context, model, {markupType_, markupType_, label});
     }
-    model.put_IsMarkup(VARIANT_TRUE);
+    model.put_IsMarkup(isMarkup_);
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
 }
 

@@ -30,6 +30,7 @@ private:
     VARIANT_BOOL isSketch_ = VARIANT_FALSE;
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
+    bool placesLabel_ = false;
 };
 
 struct PolylineState

@@ -45,13 +45,20 @@ HRESULT CPolyline2DTemplate::GetPoints(int length, double** coordinates)
     return S_OK;
 }
 
+HRESULT CPolyline2DTemplate::put_RotationAround(double angle, double x, double y)
+{
+    hasRotationCentre_ = Point{x, y} != kNoRotationCentre;
+    return Labelled::put_RotationAround(angle, x, y);
+}
+
 HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
 {
     const Point delta{deltaX, deltaY};
     for (Point& point : points_)
         point += delta;
     centre_ += delta;
-    rotationCentre_ += delta;
+    if (hasRotationCentre_)
+        rotationCentre_ += delta;
     return S_OK;
 }
 
@@ -83,18 +90,17 @@ HRESULT CPolyline2DTemplate::MakeCloneCmd(IUnknown** command, MarkupId id, int o
 
 ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarget& target)
 {
-    const bool isMarkup = IsPolylineType(markupType_) || polylineKind_ != PolylineKind_Polyline;
-    auto command = MakeCommand(classes::CreatePolyline2DCmd,
-                               {{PolylineCmd_Param_ID, target.id},
-                                {PolylineCmd_Param_Page, target.page},
-                                {PolylineCmd_Param_OverlayLevel, target.level},
-                                {PolylineCmd_Param_Points, PointsParam(points_)},
-                                {PolylineCmd_Param_Kind, polylineKind_},
-                                {PolylineCmd_Param_Cloud, cloud_},
-                                {PolylineCmd_Param_Rotation, angle_},
-                                {PolylineCmd_Param_IsSketch, Variant::Bool(isSketch_)},
-                                {Cmd_Param_IsMarkup, Variant::Bool(isMarkup ? VARIANT_TRUE : isMarkup_)},
-                                {PolylineCmd_Param_DoAddLabel, Variant::Bool(doAddLabel_)}});
+    auto command =
+        MakeCommand(classes::CreatePolyline2DCmd, {{PolylineCmd_Param_ID, target.id},
+                                                   {PolylineCmd_Param_Page, target.page},
+                                                   {PolylineCmd_Param_OverlayLevel, target.level},
+                                                   {PolylineCmd_Param_Points, ClonedPoints()},
+                                                   {PolylineCmd_Param_Kind, polylineKind_},
+                                                   {PolylineCmd_Param_Cloud, cloud_},
+                                                   {PolylineCmd_Param_Rotation, angle_},
+                                                   {PolylineCmd_Param_IsSketch, Variant::Bool(isSketch_)},
+                                                   {Cmd_Param_IsMarkup, Variant::Bool(isMarkup_)},
+                                                   {PolylineCmd_Param_DoAddLabel, Variant::Bool(doAddLabel_)}});
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
     if (command && !markupType_.empty())
@@ -138,6 +144,7 @@ void CPolyline2DTemplate::TakeCentreAsRead()
     hasReadCentre_ = true;
     keepsCentre_ = !TurnsOffCentre(points_);
     rotationCentre_ = centre_;
+    hasRotationCentre_ = true;
 }
 
 /// Only the space separates, since a comma may be a decimal point.
@@ -176,6 +183,7 @@ HRESULT CPolyline2DTemplate::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         TakeCentreAsRead();
     else
         rotationCentre_ = centre_ = MiddleOf(points_);
+    hasRotationCentre_ = true;
     return Labelled::InitAfterLoad(pageDescriptor, editor);
 }
 

@@ -30,6 +30,8 @@ public:
     HRESULT GetReadout(BSTR* readout) override { return ReturnUnlessEmpty(readout_, readout); }
     HRESULT ModifyLabel() override { return S_OK; }
 
+    /// A centre of (-1, -1) is none: the markup is then drawn unturned, and stays so when it moves.
+    HRESULT put_RotationAround(double angle, double x, double y) override;
     HRESULT Move(double deltaX, double deltaY) override;
     HRESULT PutPointAt(int index, double x, double y) override;
     HRESULT AddPoint(double x, double y) override;
@@ -52,6 +54,9 @@ protected:
     /// about.
     void WritePoints(QMXCore::XmlElement& element, std::span<const Point> points, int significantDigits = 12);
 
+    /// The points of a copy, in the form of the create command's parameter.
+    virtual Variant ClonedPoints() const { return PointsParam(points_); }
+
     std::vector<Point> points_;
     String readout_;
     VARIANT_BOOL isSketch_ = VARIANT_FALSE;
@@ -66,9 +71,13 @@ private:
     PolylineKind polylineKind_;
     std::optional<double> loneX_; ///< from an odd "Points"; it belongs to no point
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
+    bool hasRotationCentre_ = true;
     bool hasReadCentre_ = false;
     bool keepsCentre_ = false; ///< another program has saved a centre that the drawing does not need
 };
+
+/// What callers give for "no centre" to turn about.
+inline constexpr Point kNoRotationCentre{-1, -1};
 
 /// The middle of the box around the points; the origin for none.
 Point MiddleOf(std::span<const Point> points);

@@ -44,7 +44,7 @@ DrawnTurn DrawnTurn::Of(IPolyline2D& model)
 {
     DrawnTurn turn;
     model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
-    return turn.centre.x >= 0 && turn.centre.y >= 0 ? turn : DrawnTurn();
+    return turn.centre != kNoRotationCentre ? turn : DrawnTurn();
 }
 
 double HalfStrokeOf(IPolyline2D& model)

@@ -5,8 +5,7 @@
 
 namespace vexal {
 
-/// The turn with which a point list is drawn: none about a centre with a negative coordinate, since -1 is what
-/// callers give for "no centre".
+/// The turn with which a point list is drawn: none without a centre to turn about.
 struct DrawnTurn
 {
     double degrees = 0;

@@ -58,7 +58,7 @@ ComPtr<IDataChangeCommand> CRectangle2D::CreateCommandFor(const CloneTarget& tar
                         {RectangleCmd_Param_Rounded, Variant::Bool(rounded_)},
                         {RectangleCmd_Param_Visible, Variant::Bool(isDragClone ? VARIANT_TRUE : visible_)},
                         {Cmd_Param_Label, label_},
-                        {Cmd_Param_IsMarkup, Variant::Bool(IsRectangleType(markupType_) ? VARIANT_TRUE : isMarkup_)},
+                        {Cmd_Param_IsMarkup, Variant::Bool(isMarkup_)},
                         {Cmd_Param_MarkupType, markupType_}});
 }
 
@@ -83,10 +83,10 @@ void CRectangle2D::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Width", DoubleToText(width_));
     element.Add(u"Height", DoubleToText(height_));
     element.Add(u"Rounded", BoolToText(rounded_));
-    if (IsRectangleType(markupType_)) {
+    // A callout's body has no record, and a type only when it is one of the rectangle's own.
+    if (IsRectangleType(markupType_) || (!parent_ && !markupType_.empty()))
         element.Add(u"Type", markupType_);
-        WriteInstanceId(element);
-    }
+    WriteInstanceId(element);
     WriteCommonAttributes(element);
 }
 
@@ -97,7 +97,7 @@ HRESULT CRectangle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         RestoreFormatDependencies(Format());
         loadedVersion_ = kMarkupVersion;
     }
-    if (!parent_ && markupType_.empty())
+    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE)
         markupType_ = markup_type::kRectangle;
     if (CalloutOf(*this) && IsLoadingOldDocument(editor))
         UpgradeOldCalloutBody(Format());

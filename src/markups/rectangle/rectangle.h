@@ -23,6 +23,7 @@ public:
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
 
 private:
+    bool RefusesNoFormat() const override { return true; }
     MarkupTypeCode TypeCode() override;
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     void OnFormatChanged(FormatProperty& changed) override;

@@ -34,7 +34,7 @@ bool CCreateRectangleCmd::ReadParams(const Params& params)
     visible_ = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
     rounded_ = params.Flag(RectangleCmd_Param_Rounded).value_or(VARIANT_FALSE);
     markupType_ = params.Text(Cmd_Param_MarkupType).value_or(u"");
-    isMarkup_ = markupType_.empty() ? params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_FALSE) : VARIANT_TRUE;
+    isMarkup_ = ReadIsMarkup(params, Cmd_Param_IsMarkup, markupType_);
     if (!HasCornerParams(params)) {
         visible_ = params.Flag(RectangleCmd_Param_Visible).value_or(visible_);
         KeepParamsAsRead();
@@ -57,7 +57,7 @@ bool CCreateRectangleCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
 void CCreateRectangleCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if (isMarkup_ == VARIANT_TRUE && IsOnNamedPage())
+    if ((isMarkup_ == VARIANT_TRUE || NamesARecord()) && IsOnNamedPage())
         AddMarkupRecord(context, model,
                         {.type = markupType_, .category = markupType_, .label = GiveLabel(model, markupType_)});
 }

@@ -7,8 +7,11 @@ namespace vexal {
 HRESULT CRectangle2DControlImpl::Init(IUnknown* parent, VARIANT editor)
 {
     RETURN_IF_FAILED(BoxControlImpl::Init(parent, editor));
-    if (const auto model = Parent<ICurve2D2>(); model && GetValue(*model, &ICurve2D2::get_Cloud) > 0)
+    // A cloud's outline is not where its grips are, so none of them but the rotation grip snaps.
+    if (const auto model = Parent<ICurve2D2>(); model && GetValue(*model, &ICurve2D2::get_Cloud) > 0) {
         SetGripsShouldSnap(0);
+        grips_.SetShouldSnap(std::array<int, 1>{Grip_Centre}, 0);
+    }
     return S_OK;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr ModelKind kKind{u"CustomStamp", classes::CustomStamp, classes::CustomStampView, classes::CustomStampControl};
 
+/// The library's own, written while the first draw has still to rescale the stamp.
+constexpr StringView kCompareStampAttribute = u"VexalCompareStamp";
+
 /// The create command ignores a negative original angle, but a file may hold one.
 double NotNegative(double degrees)
 {
@@ -103,7 +106,19 @@ ComPtr<IDataChangeCommand> CCustomStamp::CreateCommandFor(const CloneTarget& tar
         create->put_Param(CustomStampCmd_Param_StampName, Variant(name_));
     if (create && !properties_.empty())
         create->put_Param(CustomStampCmd_Param_ObjectProperties, PropertiesToParam(properties_));
+    // Until the first draw has settled it, a copy still has to be rescaled as the stamp would have been.
+    if (create && isCompareStamp_ == VARIANT_TRUE)
+        create->put_Param(CustomStampCmd_Param_IsCompareStamp, Variant(std::int16_t{VARIANT_TRUE}));
     return create;
+}
+
+PassThroughAttributes CCustomStamp::CloneAttributes()
+{
+    // The create command has no parameter for it, as a new stamp is always a markup.
+    PassThroughAttributes attributes = CCurve2DImpl::CloneAttributes();
+    if (isMarkup_ != VARIANT_TRUE)
+        attributes.Keep(u"IsMarkup", BoolToText(isMarkup_));
+    return attributes;
 }
 
 HRESULT CCustomStamp::ReadAttribute(StringView name, StringView value)
@@ -122,6 +137,8 @@ HRESULT CCustomStamp::ReadAttribute(StringView name, StringView value)
         return Store(value, stampId_);
     if (name == u"Name")
         return Store(value, name_);
+    if (name == kCompareStampAttribute)
+        return Store(ToVariantBool(ParseBoolText(value)), isCompareStamp_);
     return CCurve2DImpl::ReadAttribute(name, value);
 }
 
@@ -136,6 +153,8 @@ void CCustomStamp::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Z2dResGuid", stampId_);
     element.Add(u"Name", name_);
     element.Add(kInstanceIdAttribute, record ? record->Get(RecordField::InstanceId) : StringView());
+    if (isCompareStamp_ == VARIANT_TRUE)
+        element.Add(kCompareStampAttribute, BoolToText(isCompareStamp_));
     WriteCommonAttributes(element);
 }
 

@@ -55,8 +55,10 @@ public:
     void SetObjectProperties(std::vector<QMXProperty> properties) { properties_ = std::move(properties); }
 
 private:
+    bool RefusesNoFormat() const override { return true; }
     MarkupTypeCode TypeCode() override { return MarkupTypeCode::None; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
+    PassThroughAttributes CloneAttributes() override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
 

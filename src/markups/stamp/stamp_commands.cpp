@@ -65,10 +65,13 @@ void CCreateCustomStampCmd::OnPlaced(const CommandContext& context, IDrawObject2
 
     const String label = MakeStampLabel(context);
     constexpr StringView kType = markup_type::kCustomSymbol;
-    if (const auto record =
-            AddMarkupRecord(context, model, {.type = kType, .category = kType, .label = label, .name = label}))
-        for (const QMXProperty& property : properties_)
-            AddUnderFreeName(record->PropertyOwner().Properties(), property);
+    // The viewer hears of the new record only once it holds the symbol's properties.
+    AddMarkupRecord(context, model, {.type = kType, .category = kType, .label = label, .name = label},
+                    [&](IMarkupRecord& record) {
+                        for (const QMXProperty& property : properties_)
+                            AddUnderFreeName(record.PropertyOwner().Properties(), property);
+                        return S_OK;
+                    });
 }
 
 /// The stamp's name, numbered among the page's stamps.

@@ -41,6 +41,7 @@ public:
     HRESULT put_FontName(BSTR) override { return E_NOTIMPL; }
 
 private:
+    bool MakesFormatOnRequest() const override { return true; }
     MarkupTypeCode TypeCode() override { return MarkupTypeCode::Angle; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;

@@ -34,4 +34,16 @@ void CLength2D::WriteGeometry(QMXCore::XmlElement& element)
     WritePoints(element, std::span(points_).first(count), kPointDigits);
 }
 
+/// All three points, so that the copy's readout stands where this one's does. The create command takes exactly three
+/// for a label that the reviewer has placed; a lone last number, which it ignores, keeps one that was not.
+Variant CLength2D::ClonedPoints() const
+{
+    std::vector<double> coordinates;
+    for (const Point point : points_)
+        coordinates.insert(coordinates.end(), {point.x, point.y});
+    if (points_.size() == 3 && !savesLabelPoint_)
+        coordinates.push_back(0);
+    return Variant::Doubles(coordinates);
+}
+
 } // namespace vexal

@@ -16,6 +16,7 @@ public:
 
 private:
     void WriteGeometry(QMXCore::XmlElement& element) override;
+    Variant ClonedPoints() const override;
 
     static const MeasurementKind kKind;
 };

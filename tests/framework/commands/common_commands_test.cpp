@@ -1,3 +1,5 @@
+#include "host/editing/commands.h"
+#include "interfaces/classes.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -40,6 +42,20 @@ TEST_F(CommonCommands, UndoingADeleteBringsBackRecordPlaceAndDrawingOrder)
     Run("undo");
     EXPECT_EQ(Drawing()[1]["color"], "00ff00ff");
     ExpectToSurvive(2);
+}
+
+TEST_F(CommonCommands, ADeleteWithoutAPageNamesTheOneItFoundAndComesUndone)
+{
+    const std::string saved = Saved();
+    const auto remove = host::NewCommand(classes::DeleteDrawObjectCmd, {{1, 2}});
+    Viewer().Transmit(remove);
+    EXPECT_EQ(Ids(), (std::vector{1, 3}));
+    Variant pages;
+    ASSERT_EQ(remove->get_AffectedPages(&pages), S_OK);
+    ASSERT_EQ(pages.vt, VT_BSTR);
+    EXPECT_EQ(TextOf(pages.bstrVal), u"A1");
+    Run("undo");
+    EXPECT_EQ(Saved(), saved);
 }
 
 TEST_F(CommonCommands, TheWholeHistoryCanBeWalkedAcrossADelete)

@@ -1,0 +1,177 @@
+#include "host/files/files.h"
+#include "support/review.h"
+
+namespace vexal {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// What a reviewer's file may hold besides markups: drawn shapes of every kind that are no markup, some with a record.
+constexpr std::string_view kNonMarkups = R"(
+<Record Id="5" Key="m5" Type="Rectangle" Category="Rectangle" Label="Rectangle 4" Status="Question"/>
+<Record Id="6" Key="m6" Type="Ellipse" Category="Ellipse" Label="Ellipse 2" Status="Done"/>
+<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5." CenterY="8." Width="2." Height="1." Rounded="false" Cloud="0" Rotation="0." IsMarkup="false"/>
+<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="8." CenterY="3." MajorRadius="3." MinorRadius="1." Cloud="-1" Rotation="30." IsMarkup="false"/>
+<Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="1. 1. 2. 3. 4. 1." IsSketch="false" Cloud="-1" Rotation="0." IsMarkup="false"/>
+<Text2D Guid="{6B8E5DE4-888D-49F6-9329-85DEB1054719}" X="10." Y="10." Width="3." Height="1." MinHeight="1." Margin="0." Rounded="false" IsMarkup="false" Rotation="0." WidthLocked="0">
+  <TextPhrase Guid="{61A7B64C-E3E0-4569-A65F-C18AA07E0FFE}" String="plain note" FontFace="Arial" FontHeight="12" Bold="false" Italic="false" Underline="false" Color="255"/>
+</Text2D>
+<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="15." CenterY="8." Width="2." Height="1." Rounded="false" Type="Rectangle" VexalInstanceID="m5:A1" Cloud="0" Rotation="0." IsMarkup="false"/>
+<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="18." CenterY="3." MajorRadius="3." MinorRadius="1." Type="Ellipse" VexalInstanceID="m6:A1" Cloud="-1" Rotation="0." IsMarkup="false"/>
+)";
+
+class RoundTrips : public Review
+{
+protected:
+    void Register(const std::string& id)
+    {
+        host::ReplaceFile("symbol", "symbol 0 0 4 2\ncolour 255 0 0 255\npolygon 0 0 4 0 4 2 0 2\nend\n");
+        Run("stamp \"" + id + "\" \"symbol\"");
+    }
+};
+
+TEST_F(RoundTrips, ModelsThatAreNoMarkupComeBackAsTheyWere)
+{
+    host::ReplaceFile("nm.xml", "<Markups Version=\"4.1\"><Sheet Name=\"A1\" Width=\"34\" Height=\"22\">"
+                                    + std::string(kNonMarkups) + "</Sheet></Markups>");
+    Run(R"(load "nm.xml")");
+    const std::string loaded = Saved();
+    EXPECT_THAT(loaded, Not(HasSubstr(R"(IsMarkup="true")")));
+    EXPECT_THAT(loaded, Not(HasSubstr(R"(Type="Line")")));
+
+    Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\n"
+        R"(do DeleteDrawObjectCmd 1=2 2="A1")"
+        "\nundo 2");
+    EXPECT_EQ(Saved(), loaded);
+
+    for (const MarkupId id : {1, 2, 3, 4, 5, 6})
+        ExpectToSurvive(id);
+    EXPECT_EQ(Markups().at(4)["status"], "Question");
+}
+
+TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
+{
+    Register("R1");
+    Run(R"(do CreateTextCmd 1=1 2="A1" 3=0 30=false 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note"))"
+        "\n"
+        R"(do CreateRectangleCmd 1=2 3=0 2="A1" 32=false 122="Rectangle" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
+        "\n"
+        R"(do CreateEllipse2DCmd 1=3 3=0 2="A1" 32=false 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)"
+        "\n"
+        R"(do CreatePolyline2DCmd 21=4 22=0 23="A1" 32=false 122="Line" 24=[1 6 4 7])");
+    const std::string saved = Saved();
+    EXPECT_THAT(saved, Not(HasSubstr("<Record")));
+    EXPECT_THAT(saved, Not(HasSubstr(R"(IsMarkup="true")")));
+
+    for (const MarkupId id : {1, 2, 3, 4})
+        ExpectToSurvive(id);
+
+    // A stamp always has a record, but it need not be a markup.
+    LoadSheet(R"(<Record Id="1" Key="m1" Type="Custom Symbol" Label="Custom Symbol 1" Status="Done"/>)"
+              R"(<CustomStamp Guid="{2A5B11D1-BCC1-4D27-B8D9-20C20112D88A}" TranslationX="3." TranslationY="3." )"
+              R"(Scale="1." Inch2Paper="1." OriginalRotation="0." Z2dResGuid="R1" Name="" VexalInstanceID="m1:A1" )"
+              R"(Cloud="-1" Rotation="0." IsMarkup="false"/>)");
+    ExpectToSurvive(1);
+    EXPECT_THAT(Saved(), HasSubstr(R"(IsMarkup="false")"));
+}
+
+TEST_F(RoundTrips, APolylineOfAnotherTypeKeepsItsRecord)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Arrow" 24=[1 1 4 2])"
+        "\n"
+        R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")"
+        "\n"
+        R"(save "a.xml")"
+        "\n"
+        R"(load "a.xml")");
+    const Json markup = Markups().at(0);
+    EXPECT_EQ(markup["type"], "Arrow");
+    EXPECT_EQ(markup["status"], "Question");
+    EXPECT_THAT(Saved(), HasSubstr(R"(Type="Arrow" VexalInstanceID="m1:A1")"));
+    ExpectToSurvive(1);
+
+    // The same for a rectangle.
+    LoadSheet("");
+    Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Box" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
+        "\n"
+        R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")");
+    Reload();
+    EXPECT_EQ(Markups().at(0)["type"], "Box");
+    EXPECT_EQ(Markups().at(0)["status"], "Question");
+    ExpectToSurvive(1);
+}
+
+TEST_F(RoundTrips, ALengthSavesTheSamePointsAfterADeleteOrAsACopy)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true)");
+    const std::string points = Saved("Length2D", "Points");
+    EXPECT_EQ(points, "1. 1. 4. 1.");
+
+    Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\nundo");
+    EXPECT_EQ(Saved("Length2D", "Points"), points);
+
+    Run("window 0 0 5 3\nmenu copy\nmenu paste");
+    const std::string saved = Saved();
+    const std::size_t copy = saved.rfind("<Length2D");
+    ASSERT_NE(copy, saved.find("<Length2D"));
+    EXPECT_THAT(saved.substr(copy, saved.find('>', copy) - copy), HasSubstr(R"(Points="1. 1. 4. 1.")"));
+}
+
+TEST_F(RoundTrips, OnlyThreePointsAlonePlaceALengthsLabel)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[1.0 1.0 4.0 1.0 2.5 2.0]", "1. 1. 4. 1. 2.5 2."},
+        {"[1.0 1.0 4.0 1.0 2.5 2.0 9.0]", "1. 1. 4. 1."},
+    };
+    for (const auto& [given, saved] : cases) {
+        LoadSheet("");
+        Run("do CreatePolyline2DCmd 21=1 22=0 23=\"A1\" 31=2 32=true 24=" + std::string(given));
+        EXPECT_EQ(Saved("Length2D", "Points"), saved) << given;
+    }
+}
+
+TEST_F(RoundTrips, ACompareStampWhoseSymbolIsNotYetThereKeepsItsFlag)
+{
+    Run(R"(do CreateCustomStampCmd 21=1 22=0 23="A1" 29="zz" 25=1200.0 26=1200.0 33=-1s)");
+    Reload();
+    Register("zz");
+    EXPECT_TRUE(Near(Markups().at(0)["bounds"], {1, 1, 1 + 4.0 / 1200, 1 + 2.0 / 1200}, 1e-9));
+    EXPECT_THAT(Saved(), Not(HasSubstr("VexalCompareStamp")));
+
+    LoadSheet("");
+    Run(R"(do CreateCustomStampCmd 21=1 22=0 23="A1" 29="zz" 25=1200.0 26=1200.0 33=-1s)"
+        "\n"
+        R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\nundo");
+    Register("zz");
+    EXPECT_TRUE(Near(Markups().at(0)["bounds"], {1, 1, 1 + 4.0 / 1200, 1 + 2.0 / 1200}, 1e-9));
+}
+
+TEST_F(RoundTrips, ALooseLeaderKeepsItsRole)
+{
+    Run(R"(do CreatePolyline2DCmd 21=7 22=0 23="A1" 122="Polyline" 24=[6 4 8 5 10 4 11 6] )"
+        R"(StartArrowStyle=6 EndArrowStyle=0 35=1)");
+    EXPECT_EQ(Drawing().at(0)["arrows"], Json({0, 6}));
+    Run(R"(save "leader.xml")"
+        "\n"
+        R"(load "leader.xml")");
+    EXPECT_EQ(Drawing().at(0)["arrows"], Json({0, 6}));
+    ExpectToSurvive(7);
+}
+
+TEST_F(RoundTrips, ATurnedLineStaysTurnedWhereverItMoves)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0] 27=90.0)"
+        "\n"
+        R"(do MoveCmd 1=1 4="A1" 2=-3.0 3=0.0)");
+    const Json line = Drawing().at(0);
+    EXPECT_TRUE(Near(line["args"], {-2, 2, 0, 2}));
+    EXPECT_TRUE(Near(line["matrix"], {0, -1, 1, 1, 0, 3}));
+    ExpectToSurvive(1);
+}
+
+} // namespace
+} // namespace vexal
