@@ -75,11 +75,8 @@ Readout PointListDimensionView::Express(const Measured& measured, SheetSettings&
     UnitChoice units = ChooseUnits(settings, DrawingUnit(settings, scaleUnitName, measured.quantity));
     units.scaleUnitName = scaleUnitName;
     displayUnit_ = units.displayUnit;
-    Readout readout = FormatMeasurementText(measured, units, UserNumberStyle());
-    // Precisions came with the files that save a length's label point, so a viewer that has one gets such files.
-    if (const auto dimension = Model<IDimension2D2>(); dimension && !readout.followsZoom)
-        dimension->put_NewVersion(1);
-    return readout;
+    // A precision leaves a length's label where it was: only the reviewer places it, and then a command says so.
+    return FormatMeasurementText(measured, units, UserNumberStyle());
 }
 
 /// The sheet's, else the viewer's, else the one that the drawing's scale names.

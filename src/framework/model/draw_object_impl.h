@@ -240,6 +240,12 @@ protected:
         return *format_;
     }
 
+    /// The property of that type in the model's set; null, and no set made, when the model has none.
+    FormatProperty* OwnProperty(FormatPropertyType type) const
+    {
+        return format_ ? FindProperty(*format_, type) : nullptr;
+    }
+
     /// Leaves the set in use but its deletion to someone else.
     void DisownFormat() { std::ignore = ownedFormat_.release(); }
 

@@ -3,16 +3,11 @@
 #include "framework/model/instance_id.h"
 #include "platform/com/safe_array.h"
 
-#include <algorithm>
-
 namespace vexal {
 
 void PassThroughAttributes::Keep(StringView name, StringView value)
 {
-    const auto place = std::ranges::partition_point(
-        attributes_, [&](const auto& attribute) { return Collate(attribute.first, name) < 0; });
-    if (place == attributes_.end() || place->first != name)
-        attributes_.emplace(place, name, value);
+    attributes_.try_emplace(String(name), value);
 }
 
 void PassThroughAttributes::WriteTo(QMXCore::XmlElement& element) const

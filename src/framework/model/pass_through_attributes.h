@@ -3,7 +3,7 @@
 #include "interfaces/persistable.h"
 #include "platform/toolkit/xml_serializer.h"
 
-#include <vector>
+#include <map>
 
 namespace vexal {
 
@@ -23,7 +23,13 @@ public:
     static void HandOver(const VARIANT& param, IPersistable2& model);
 
 private:
-    std::vector<std::pair<String, String>> attributes_;
+    struct InDictionaryOrder
+    {
+        bool operator()(StringView a, StringView b) const { return Collate(a, b) < 0; }
+    };
+
+    /// A tree, so that a file with many of them loads in n log n whatever their order.
+    std::map<String, String, InDictionaryOrder> attributes_;
 };
 
 } // namespace vexal

@@ -21,11 +21,15 @@ HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
 ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& target)
 {
     auto command = MakeEllipseCmd(classes::CreateEllipse2DCmd, Variant(target.id), Variant(target.page), BoxOf(*this));
-    if (command)
+    if (command) {
+        // The radii as they are: a box holds twice them, which may have been cut to the largest double.
+        command->put_Param(EllipseCmd_Param_MajorRadius, Variant(major_));
+        command->put_Param(EllipseCmd_Param_MinorRadius, Variant(minor_));
         command->put_Param(Cmd_Param_OverlayLevel, Variant(target.level));
+    }
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
-    if (command && !markupType_.empty())
+    if (command)
         command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
     if (command)
         command->put_Param(Cmd_Param_IsMarkup, Variant::Bool(isMarkup_));

@@ -41,7 +41,7 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
         return false;
     ReadRecordParams(params);
     visible_ = ReadVisible(params);
-    markupType_ = params.Text(Cmd_Param_MarkupType).value_or(u"");
+    markupType_ = params.Text(Cmd_Param_MarkupType);
     isMarkup_ = params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_TRUE);
     if (!HasCornerParams(params))
         KeepParamsAsRead();
@@ -58,11 +58,12 @@ void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3
 {
     using markup_type::kEllipse;
     if (!IsOnNamedPage() || (isMarkup_ != VARIANT_TRUE && !NamesARecord())) {
-        model.put_MarkupType(Bstr(markupType_));
+        model.put_MarkupType(Bstr(markupType_.value_or(u"")));
         return;
     }
     AddMarkupRecord(context, model, {kEllipse, kEllipse, GiveLabel(model, kEllipse)});
-    model.put_MarkupType(Bstr(markupType_.empty() && isMarkup_ == VARIANT_TRUE ? StringView(kEllipse) : markupType_));
+    // A copy gives the type that its model had, which a loaded markup may lack.
+    model.put_MarkupType(Bstr(markupType_.value_or(isMarkup_ == VARIANT_TRUE ? String(kEllipse) : String())));
     model.put_IsMarkup(isMarkup_);
 }
 

@@ -24,7 +24,7 @@ private:
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
 
     Box box_;
-    String markupType_;                    ///< of a copy; a new markup is an "Ellipse"
+    std::optional<String> markupType_;     ///< of a copy, even none; a new markup is an "Ellipse"
     VARIANT_BOOL isMarkup_ = VARIANT_TRUE; ///< only a copy of a model that is no markup says otherwise
 };
 

@@ -1,0 +1,89 @@
+#include "host/files/xml_writer.h"
+#include "support/review.h"
+
+#include <chrono>
+
+namespace vexal {
+namespace {
+
+class HostileFiles : public Review
+{};
+
+std::string CrowdedRectangle(int count)
+{
+    std::string element = R"(<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5." CenterY="5." )"
+                          R"(TextWidth="2." TextHeight="1.")";
+    for (int i = count; i > 0; --i) // the worst order for a sorted insert
+        element += " Other" + std::to_string(i) + "=\"" + std::to_string(i) + '"';
+    return element + R"(><FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Rectangle2D>)";
+}
+
+/// Each of them comes back once, in dictionary order. Load and save in n log n: in quadratic time, 60,000 take
+/// many seconds even in an optimised build.
+TEST_F(HostileFiles, ManyUnknownAttributesLoadAndSaveQuickly)
+{
+    constexpr int kCount = 60'000;
+    const auto start = std::chrono::steady_clock::now();
+    LoadSheet(CrowdedRectangle(kCount));
+    const std::string saved = Saved();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    std::size_t last = 0;
+    for (const std::string name : {" Other1=\"1\"", " Other10=\"10\"", " Other10000=", " Other59999=", " Other9=\""}) {
+        const std::size_t at = saved.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+    EXPECT_EQ(saved.find(" Other1=", saved.find(" Other1=") + 1), std::string::npos);
+}
+
+/// The radii are drawn as they are, and a grip, a pick and a window all stay finite.
+TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="5." CenterY="5." )"
+              R"(MajorRadius="1e308" MinorRadius="1."><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    EXPECT_TRUE(Near(Drawing()[0]["args"], {5, 5, 1e308, 1, 0, 0, 0}, 1e293));
+
+    Run("click 5.5 6");
+    EXPECT_EQ(Run("print selection")[0]["ids"], Json::array({1}));
+    for (const Json& drawn : Drawing(2))
+        for (const Json& number : drawn["args"])
+            EXPECT_TRUE(number.is_number()) << drawn.dump();
+    Run("click 20 20\nwindow 4 4 6 4.5");
+    EXPECT_EQ(Run("print selection")[0]["ids"], Json::array({1}));
+
+    // A copy would need twice the radius, which no double holds: it is refused, and the original stays.
+    const std::string before = Saved();
+    Run("menu copy\nmenu paste");
+    EXPECT_EQ(Markups().size(), 1U);
+    EXPECT_EQ(Saved(), before);
+}
+
+/// However many attributes a tag has, a name that comes again is dropped and the first value stays.
+TEST(XmlWriter, WritesEachAttributeOnce)
+{
+    std::string xml;
+    host::XmlWriter writer([&](std::string_view piece) { xml += piece; });
+    writer.startElement(u"E");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            writer.addAttribute(u"a" + ToString(i), round == 0 ? u"first" : u"second");
+    writer.endElement();
+    writer.startElement(u"F");
+    writer.addAttribute(u"a1", u"again");
+    writer.endElement();
+    writer.Flush();
+
+    EXPECT_EQ(xml.find("second"), std::string::npos);
+    EXPECT_NE(xml.find(" a299=\"first\""), std::string::npos);
+    EXPECT_NE(xml.find("<F a1=\"again\"/>"), std::string::npos) << "another tag starts afresh";
+    std::size_t count = 0;
+    for (std::size_t at = xml.find(" a17="); at != std::string::npos; at = xml.find(" a17=", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1U);
+}
+
+} // namespace
+} // namespace vexal
