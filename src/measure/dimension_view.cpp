@@ -25,9 +25,8 @@ ComPtr<IMarkupRecord> CDimension2DView::Record() const
 
 ComPtr<IMarkupRecord> CDimension2DView::RecordToRename(const String& readout, int prefix)
 {
-    const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
-    const bool isFirstDraw = !std::exchange(previousReadout_, readout);
-    const auto record = requested || !isFirstDraw ? Record() : nullptr;
+    updateLabel_ = VARIANT_FALSE;
+    const auto record = Record();
     return record && HasOutdatedReadoutName(*record, prefix, readout) ? record : nullptr;
 }
 
