@@ -2,6 +2,7 @@
 #include "support/review.h"
 
 #include <chrono>
+#include <limits>
 
 namespace vexal {
 namespace {
@@ -59,6 +60,20 @@ TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
     Run("menu copy\nmenu paste");
     EXPECT_EQ(Markups().size(), 1U);
     EXPECT_EQ(Saved(), before);
+}
+
+/// A huge radius on a centre far out reaches past the largest double; the bounds stop there.
+TEST_F(HostileFiles, AHugeEllipseFarOutHasFiniteBounds)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="1e308" CenterY="-1e308" )"
+              R"(MajorRadius="1e308" MinorRadius="1."><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    const Json bounds = Markups()[0]["bounds"];
+    ASSERT_EQ(bounds.size(), 4U);
+    for (const Json& number : bounds)
+        EXPECT_TRUE(number.is_number()) << bounds.dump();
+    EXPECT_EQ(bounds[2].get<double>(), std::numeric_limits<double>::max());
+    EXPECT_EQ(bounds[1].get<double>(), -std::numeric_limits<double>::max());
 }
 
 /// However many attributes a tag has, a name that comes again is dropped and the first value stays.
