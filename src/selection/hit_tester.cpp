@@ -160,9 +160,10 @@ HRESULT CGraphicalHitTester::GetNextMarkupDrawableID(VARIANT canvas, ISelectionI
 {
     if (!CanEnumerate(canvas, DrawPlane_Markup))
         return E_FAIL;
+    // Past the last drawable the caller's pointer stays as it was.
     return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
         const auto pick = picker.NextPickedDrawable();
-        return Query<ISelectionID2>(pick ? pick->tag : nullptr).CopyTo(hit);
+        return pick ? Query<ISelectionID2>(pick->tag).CopyTo(hit) : S_OK;
     });
 }
 
