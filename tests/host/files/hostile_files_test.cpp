@@ -76,6 +76,19 @@ TEST_F(HostileFiles, AHugeEllipseFarOutHasFiniteBounds)
     EXPECT_EQ(bounds[1].get<double>(), -std::numeric_limits<double>::max());
 }
 
+/// Locking the shape of an ellipse that thin would make it wider than any double: the drag keeps the size as
+/// dragged, and the ellipse stays drawn.
+TEST_F(HostileFiles, AThinEllipseDraggedWithItsShapeLockedStaysFinite)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="5." CenterY="5." )"
+              R"(MajorRadius="1." MinorRadius="1e-310"><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    Run("menu select-all\nset shift on\ndrag 6 5 6.5 6 6.5 6.2");
+    ASSERT_EQ(Drawing().size(), 1U);
+    EXPECT_TRUE(Near(Drawing()[0]["args"], {5.25, 5.6, 1.25, 0.6, 0, 0, 0}));
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.25");
+}
+
 /// However many attributes a tag has, a name that comes again is dropped and the first value stays.
 TEST(XmlWriter, WritesEachAttributeOnce)
 {
