@@ -152,7 +152,7 @@ HRESULT CGraphicalHitTester::HitObjectNode(int x, int y, VARIANT canvas, VARIANT
 
 HRESULT CGraphicalHitTester::HitMarkupDrawables(int x, int y, VARIANT canvas, int* count)
 {
-    RETURN_IF_FAILED(Return(0, count));
+    // A refusal leaves the count as it was.
     return canvas.vt == VT_BYREF ? HitDrawables(x, y, canvas, DrawPlane_Markup, count) : E_POINTER;
 }
 
