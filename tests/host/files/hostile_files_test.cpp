@@ -62,6 +62,25 @@ TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
     EXPECT_EQ(Saved(), before);
 }
 
+/// Its box can hold no twice the radius; turning it or moving an edge keeps the radius, and so does the undo.
+TEST_F(HostileFiles, AHugeEllipseKeepsItsRadiusThroughGripDrags)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="5." CenterY="5." )"
+              R"(MajorRadius="1e308" MinorRadius="1."><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    Run("click 5.5 6\ndrag 5 6.14 6 6.14 7 6.14");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_NE(Saved("Ellipse2D", "Rotation"), "0.");
+    ASSERT_EQ(Drawing().size(), 1U);
+    Run("undo\ndrag 5 6 5 6.5 5 7");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_EQ(Saved("Ellipse2D", "MinorRadius"), "1.5");
+    Run("undo");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_EQ(Saved("Ellipse2D", "MinorRadius"), "1.");
+    EXPECT_EQ(Saved("Ellipse2D", "Rotation"), "0.");
+}
+
 /// A huge radius on a centre far out reaches past the largest double; the bounds stop there.
 TEST_F(HostileFiles, AHugeEllipseFarOutHasFiniteBounds)
 {
