@@ -43,6 +43,11 @@ Point Held(Point point)
     return {FiniteSize(point.x), FiniteSize(point.y)};
 }
 
+double FiniteOr(double wanted, double kept)
+{
+    return std::isfinite(wanted) ? wanted : kept;
+}
+
 } // namespace
 
 std::array<Point, 4> Box::Corners() const
@@ -113,10 +118,11 @@ Box Resized(const Box& box, int grip, Point pointer, std::optional<double> locke
         resized.height = side.y * stretch.y;
 
     if (lockedAspect && *lockedAspect != 0 && IsCornerGrip(grip) && resized.width != 0) {
+        // A shape so thin that its other side would pass the largest double keeps the size as dragged.
         if (std::abs(*lockedAspect) > std::abs(resized.height / resized.width))
-            resized.height = *lockedAspect * resized.width;
+            resized.height = FiniteOr(*lockedAspect * resized.width, resized.height);
         else
-            resized.width = resized.height / *lockedAspect;
+            resized.width = FiniteOr(resized.height / *lockedAspect, resized.width);
     }
     resized.centre = Rotated(anchor + ArmTo(resized, side), box.rotation, box.centre);
     return resized;

@@ -152,7 +152,7 @@ HRESULT CGraphicalHitTester::HitObjectNode(int x, int y, VARIANT canvas, VARIANT
 
 HRESULT CGraphicalHitTester::HitMarkupDrawables(int x, int y, VARIANT canvas, int* count)
 {
-    RETURN_IF_FAILED(Return(0, count));
+    // A refusal leaves the count as it was.
     return canvas.vt == VT_BYREF ? HitDrawables(x, y, canvas, DrawPlane_Markup, count) : E_POINTER;
 }
 
@@ -160,9 +160,10 @@ HRESULT CGraphicalHitTester::GetNextMarkupDrawableID(VARIANT canvas, ISelectionI
 {
     if (!CanEnumerate(canvas, DrawPlane_Markup))
         return E_FAIL;
+    // Past the last drawable the caller's pointer stays as it was.
     return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
         const auto pick = picker.NextPickedDrawable();
-        return Query<ISelectionID2>(pick ? pick->tag : nullptr).CopyTo(hit);
+        return pick ? Query<ISelectionID2>(pick->tag).CopyTo(hit) : S_OK;
     });
 }
 

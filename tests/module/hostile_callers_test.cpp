@@ -27,7 +27,8 @@ class HostileCallers : public Review
 TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
 {
     Run(R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Rectangle" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0
-           do CreateTextCmd 1=2 2="A1" 3=0 21=1.0 22=4.0 23=3.0 25=0.5 26=0.5 27=text("Door"))");
+           do CreateTextCmd 1=2 2="A1" 3=0 21=1.0 22=4.0 23=3.0 25=0.5 26=0.5 27=text("Door")
+           do CreatePolyline2DCmd 21=3 22=0 23="A1" 24=[6 5.25 7 5.25 9 3])");
     const auto rectangle = Model(1);
     const auto text = Model<IText2DModify2>(2);
     const auto view = GetObject<IDrawObjectView2D>(*rectangle, &IDrawObject2D::get_View);
@@ -39,7 +40,11 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
     const auto stamps = Create<IStampResourceManager>(classes::StampResourceManager);
     const auto helper = Create<IViewMarkupHelper2>(classes::ViewMarkupHelper);
     const auto curve = Model<ICurve2D2>(1);
-    ASSERT_TRUE(view && control && hitTester && pointSnapper && leaderSnapper && selection && stamps && helper);
+    const auto polyline = Model<IPersistable2>(3);
+    ASSERT_TRUE(view && control && hitTester && pointSnapper && leaderSnapper && selection && stamps && helper
+                && polyline);
+    // A stamp known to the manager, whose resource is none.
+    ASSERT_EQ(stamps->AddStampResource(Bstr(u"known"), Variant::ByRef<void>(nullptr)), S_OK);
 
     struct Operation
     {
@@ -48,6 +53,8 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
         bool isInterface = false;
         /// Answers S_OK for a value that it does not handle, as a model does for what is no format property.
         bool ignoresWithOk = false;
+        /// Takes a null pointer for none.
+        bool takesNull = false;
     };
     VARIANT_BOOL handled = VARIANT_FALSE;
     ComPtr<ISelectionID2> hit;
@@ -74,8 +81,22 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
         {"IDrawObjectView2D::put_Editor", [&](const VARIANT& v) { return view->put_Editor(v); }},
         {"IDrawObjectControl2D::Init", [&](const VARIANT& v) { return control->Init(rectangle.Get(), v); }},
         {"ISelectionSetPriv2::put_QzSection", [&](const VARIANT& v) { return selection->put_QzSection(v, v); }},
+        {"IDrawObject2D::FormatPropertyChanging",
+         [&](const VARIANT& v) {
+             handled = VARIANT_TRUE;
+             return rectangle->FormatPropertyChanging(v, &handled);
+         },
+         false, true},
+        {"IText2D::FormatPropertyChanged",
+         [&](const VARIANT& v) { return Query<IDrawObject2D>(text)->FormatPropertyChanged(v, &handled); }},
+        {"IPersistable2::SerializeAsType",
+         [&](const VARIANT& v) { return polyline->SerializeAsType(Bstr(u"Leader"), v, 0); }},
+        {"IStampResourceManager::AddStampResource",
+         [&](const VARIANT& v) { return stamps->AddStampResource(Bstr(u"new"), v); }, false, false, true},
+        {"IStampResourceManager::SetStampDrawableList",
+         [&](const VARIANT& v) { return stamps->SetStampDrawableList(Bstr(u"known"), v); }, false, false, true},
         {"IStampResourceManager::SetStampDLOverlay",
-         [&](const VARIANT& v) { return stamps->SetStampDLOverlay(Bstr(u"none"), v); }},
+         [&](const VARIANT& v) { return stamps->SetStampDLOverlay(Bstr(u"known"), v); }, false, false, true},
         {"IPointSnapper::SnapPoint",
          [&](const VARIANT& v) { return pointSnapper->SnapPoint(1, 1, SNAP_ALL, v, &x, &y, &type); }},
         {"ILeaderSnapper::SetCurves",
@@ -87,6 +108,8 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
         {"HitUIOnly", [&](const VARIANT& v) { return hitTester->HitUIOnly(150, 150, v, hit.Out()); }, true},
         {"HitRegion", [&](const VARIANT& v) { return hitTester->HitRegion(0, 0, 900, 900, v, hits.Out()); }, true},
         {"HitDrawables", [&](const VARIANT& v) { return hitTester->HitDrawables(150, 150, v, 4, &count); }, true},
+        {"HitMarkupDrawables", [&](const VARIANT& v) { return hitTester->HitMarkupDrawables(150, 150, v, &count); },
+         true},
         {"GetNextDrawableInfo", [&](const VARIANT& v) { return hitTester->GetNextDrawableInfo(v, 4, info.Out()); },
          true},
         {"HitHyperlink", [&](const VARIANT& v) { return hitTester->HitHyperlink(150, 150, v, info.Out()); }, true},
@@ -102,7 +125,9 @@ TEST_F(HostileCallers, APointerInAVariantIsCheckedBeforeUse)
     const std::string before = Saved();
     for (const Operation& operation : kOperations) {
         for (const auto& [what, value] : kValues) {
-            if (operation.ignoresWithOk)
+            if (operation.takesNull && value.vt == VT_BYREF)
+                EXPECT_EQ(operation.call(value), S_OK) << operation.name << " took " << what;
+            else if (operation.ignoresWithOk)
                 EXPECT_TRUE(operation.call(value) == S_OK && handled == VARIANT_FALSE)
                     << operation.name << " took " << what;
             else

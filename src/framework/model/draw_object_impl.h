@@ -177,8 +177,11 @@ public:
         });
     }
 
+    /// The name stays for later saves, so a call that writes nothing must not change it.
     HRESULT SerializeAsType(BSTR elementName, VARIANT serializer, unsigned flags) override
     {
+        if (!PointerIn<QMXCore::QMXXMLSerializer>(serializer))
+            return E_FAIL;
         elementName_ = TextOf(elementName);
         return Serialize(serializer, flags);
     }

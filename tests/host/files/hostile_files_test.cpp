@@ -2,6 +2,8 @@
 #include "interfaces/persistable.h"
 #include "support/review.h"
 
+#include <limits>
+
 namespace vexal {
 namespace {
 
@@ -63,6 +65,52 @@ TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
     Run("menu copy\nmenu paste");
     EXPECT_EQ(Markups().size(), 1U);
     EXPECT_EQ(Saved(), before);
+}
+
+/// Its box can hold no twice the radius; turning it or moving an edge keeps the radius, and so does the undo.
+TEST_F(HostileFiles, AHugeEllipseKeepsItsRadiusThroughGripDrags)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="5." CenterY="5." )"
+              R"(MajorRadius="1e308" MinorRadius="1."><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    Run("click 5.5 6\ndrag 5 6.14 6 6.14 7 6.14");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_NE(Saved("Ellipse2D", "Rotation"), "0.");
+    ASSERT_EQ(Drawing().size(), 1U);
+    Run("undo\ndrag 5 6 5 6.5 5 7");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_EQ(Saved("Ellipse2D", "MinorRadius"), "1.5");
+    Run("undo");
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.e+308");
+    EXPECT_EQ(Saved("Ellipse2D", "MinorRadius"), "1.");
+    EXPECT_EQ(Saved("Ellipse2D", "Rotation"), "0.");
+}
+
+/// A huge radius on a centre far out reaches past the largest double; the bounds stop there.
+TEST_F(HostileFiles, AHugeEllipseFarOutHasFiniteBounds)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="1e308" CenterY="-1e308" )"
+              R"(MajorRadius="1e308" MinorRadius="1."><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    const Json bounds = Markups()[0]["bounds"];
+    ASSERT_EQ(bounds.size(), 4U);
+    for (const Json& number : bounds)
+        EXPECT_TRUE(number.is_number()) << bounds.dump();
+    EXPECT_EQ(bounds[2].get<double>(), std::numeric_limits<double>::max());
+    EXPECT_EQ(bounds[1].get<double>(), -std::numeric_limits<double>::max());
+}
+
+/// Locking the shape of an ellipse that thin would make it wider than any double: the drag keeps the size as
+/// dragged, and the ellipse stays drawn.
+TEST_F(HostileFiles, AThinEllipseDraggedWithItsShapeLockedStaysFinite)
+{
+    LoadSheet(R"(<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="5." CenterY="5." )"
+              R"(MajorRadius="1." MinorRadius="1e-310"><FormatProperties )"
+              R"(Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/></Ellipse2D>)");
+    Run("menu select-all\nset shift on\ndrag 6 5 6.5 6 6.5 6.2");
+    ASSERT_EQ(Drawing().size(), 1U);
+    EXPECT_TRUE(Near(Drawing()[0]["args"], {5.25, 5.6, 1.25, 0.6, 0, 0, 0}));
+    EXPECT_EQ(Saved("Ellipse2D", "MajorRadius"), "1.25");
 }
 
 /// However many attributes a tag has, a name that comes again is dropped and the first value stays.
