@@ -126,9 +126,12 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
     return differences;
 }
 
-/// A saved number keeps 12 significant digits. What is drawn from several of them, turned or divided by a small radius,
-/// may lose the last of them, and 11 are still far more than any real change leaves.
-bool AreNearlySame(double a, double b, double scale = 1)
+/// A saved number keeps 12 significant digits, of a sheet that measures up to some tens of inches. What is drawn is
+/// worked out from several of them, turned about a centre or divided by a small radius, so it keeps 11 digits of the
+/// larger of itself and the sheet: far more than any real change leaves.
+constexpr double kSheetExtent = 100;
+
+bool AreNearlySame(double a, double b, double scale = kSheetExtent)
 {
     return std::abs(a - b) <= 1e-11 * std::max({scale, std::abs(a), std::abs(b)});
 }
