@@ -30,7 +30,8 @@ void CText2D::WriteAttributes(QMXCore::XmlElement& element)
     WriteInstanceId(element);
     WriteVersionAndPassThrough(element);
     element.Add(u"WidthLocked", wrapper_ && wrapper_->get_WidthLocked() ? u"-1" : u"0");
-    if (HasTextType())
+    // A text of its own keeps whatever type it has; a callout's text writes only its own kinds.
+    if (HasTextType() || (!parent_ && !markupType_.empty()))
         element.Add(u"Type", markupType_);
 }
 

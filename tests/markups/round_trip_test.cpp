@@ -262,6 +262,25 @@ TEST_F(RoundTrips, AnAddedLeaderTurnsAboutACentreAtMinusOneToo)
     EXPECT_TRUE(Near((*leader)["matrix"], {0, -1, -2, 1, 0, 0}));
 }
 
+/// A markup saved with its record keeps the type it had, none or one of its own; only a hand-written one without a
+/// record is given its kind's.
+TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
+{
+    Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 1 4 9]
+           do CreateTextCmd 1=4 2="A1" 3=0 30=true 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note"))");
+    Model(4)->put_MarkupType(Bstr(u"Door sign"));
+    const std::string saved = Saved();
+    EXPECT_THAT(saved, HasSubstr(R"(Type="Door sign")"));
+    Reload();
+    EXPECT_EQ(Saved(), saved);
+
+    LoadSheet(
+        R"(<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5." CenterY="8." Width="2." Height="1." Rounded="false" Cloud="0" Rotation="0." IsMarkup="true"/>
+                 <Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="1. 6. 4. 1. 4. 9." IsSketch="false" Cloud="-1" Rotation="0." IsMarkup="true"/>)");
+    EXPECT_EQ(Markups().at(0)["type"], "Rectangle");
+    EXPECT_EQ(Markups().at(1)["type"], "Polyline");
+}
+
 TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)
 {
     host::ReplaceFile("untyped.xml",

@@ -199,8 +199,10 @@ protected:
     /// A kind reads the attributes that it knows and hands the others to its base.
     virtual HRESULT ReadAttribute(StringView name, StringView value)
     {
-        if (name == kInstanceIdAttribute)
+        if (name == kInstanceIdAttribute) {
+            isLoadedWithInstanceId_ = !value.empty();
             return RegisterByInstanceId(editor_, value, *this);
+        }
         if (name == u"MarkupVersion")
             loadedVersion_ = value;
         else if (name != u"Guid")
@@ -252,6 +254,10 @@ protected:
     /// Leaves the set in use but its deletion to someone else.
     void DisownFormat() { std::ignore = ownedFormat_.release(); }
 
+    /// Whether the markup being loaded was saved with a record, as its instance id tells. Only one without gets a
+    /// default type: what a record's markup was saved with, even no type at all, it keeps through every reload.
+    bool IsLoadedWithRecord() const { return isLoadedWithInstanceId_; }
+
     /// The viewer's record of this markup; null for a part or a drag clone.
     ComPtr<IMarkupRecord> Record()
     {
@@ -271,6 +277,7 @@ protected:
     ComPtr<IUnknown> parent_;
     PassThroughAttributes passThrough_;
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
+    bool isLoadedWithInstanceId_ = false;
 
 private:
     const ModelKind& kind_;

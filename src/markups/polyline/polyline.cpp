@@ -131,7 +131,7 @@ void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
 HRESULT CPolyline2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 {
     using namespace markup_type;
-    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE)
+    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE && !IsLoadedWithRecord())
         markupType_ = isSketch_ == VARIANT_TRUE ? kFreehand : points_.size() == 2 ? kLine : kPolyline;
 
     // In old documents a leader had a weight of its own; now it has its callout's.

@@ -97,7 +97,7 @@ HRESULT CRectangle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         RestoreFormatDependencies(Format());
         loadedVersion_ = kMarkupVersion;
     }
-    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE)
+    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE && !IsLoadedWithRecord())
         markupType_ = markup_type::kRectangle;
     if (CalloutOf(*this) && IsLoadingOldDocument(editor))
         UpgradeOldCalloutBody(Format());
