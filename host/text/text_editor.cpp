@@ -2,7 +2,21 @@
 
 #include "platform/system/services.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace vexal::host {
+namespace {
+
+/// A window's pixel, held within what an int can count: a huge text edits in a window as huge.
+int PixelOf(double position)
+{
+    constexpr double kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    return static_cast<int>(std::isfinite(position) ? std::clamp(position, kLeast, kMost) : 0);
+}
+
+} // namespace
 
 TextEditor::TextEditor(ITextWrapper& wrapper, ITextEdit& owner, const TextLayout& layout, const WindowStyle& style,
                        VexalScene& scene, DevicePoint caret)
@@ -15,8 +29,8 @@ void TextEditor::Refresh()
     const TextRange selection = Selection();
     window_.Paint(selection);
     const WindowStyle& style = window_.Style();
-    owner_.Invalidate(static_cast<int>(style.topLeft.x), static_cast<int>(style.topLeft.y),
-                      static_cast<int>(std::ceil(style.width)), static_cast<int>(std::ceil(style.height)));
+    owner_.Invalidate(PixelOf(style.topLeft.x), PixelOf(style.topLeft.y), PixelOf(std::ceil(style.width)),
+                      PixelOf(std::ceil(style.height)));
 
     const bool hasSelection = !selection.IsEmpty();
     owner_.UpdateClipboardUI({.copy = hasSelection,
