@@ -15,7 +15,8 @@ CEllipse2D::CEllipse2D() : Labelled(kKind) {}
 HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
 {
     const double radius = std::max(major_, minor_);
-    return ReturnBounds(std::array{centre_ - Point{radius, radius}, centre_ + Point{radius, radius}}, bounds);
+    return ReturnBounds(std::array{Held(centre_ - Point{radius, radius}), Held(centre_ + Point{radius, radius})},
+                        bounds);
 }
 
 ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& target)
