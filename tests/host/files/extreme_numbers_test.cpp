@@ -68,6 +68,11 @@ struct Extreme
     std::string content;
 };
 
+void PrintTo(const Extreme& extreme, std::ostream* out)
+{
+    *out << extreme.kind;
+}
+
 /// Each kind, with numbers that a file may hold but whose sums or products pass the largest double.
 const std::vector<Extreme>& Extremes()
 {
