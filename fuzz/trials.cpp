@@ -10,11 +10,16 @@
 #include "host/pictures/painter.h"
 #include "host/script/interpreter.h"
 #include "host/script/statements.h"
+#include "interfaces/bounds.h"
+#include "interfaces/classes.h"
 #include "interfaces/settings.h"
+#include "platform/com/activation.h"
 #include "platform/com/safe_array.h"
 #include "platform/system/registry.h"
 #include "platform/system/services.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace vexal::fuzz {
@@ -66,6 +71,30 @@ std::vector<Point> PlacesOn(Host& host, int level)
     return places;
 }
 
+/// Nothing that a file can hold may draw a number that is not finite, nor give a markup such bounds.
+void RequireFiniteDrawing(Host& host)
+{
+    const auto finite = [](std::span<const double> numbers) {
+        return std::ranges::all_of(numbers, [](double n) { return std::isfinite(n); });
+    };
+    Sheet& sheet = host.workspace.Current();
+    for (const int level : {kMarkupOverlay, kUiOverlay})
+        for (const auto& [order, segment] : sheet.Scene().GetOverlay(level)->AllSegments())
+            for (const DL::Drawable& drawable : segment.Drawables()) {
+                const Transform& m = drawable.GetPen().toPage;
+                if (!finite(drawable.Numbers()) || !finite(std::array{m.xx, m.xy, m.dx, m.yx, m.yy, m.dy}))
+                    throw std::logic_error("a drawable on overlay " + std::to_string(level) + " is not finite");
+            }
+    for (const auto& markup : sheet.Markups()) {
+        const auto bounds = Create<IBounds2D>(classes::Bounds2D);
+        Variant values;
+        markup->BoundingBox(bounds.Get());
+        bounds->GetValues(&values);
+        if (const auto numbers = DoublesIn(values); numbers && !finite(*numbers))
+            throw std::logic_error("the bounds of markup " + std::to_string(IdOf(*markup)) + " are not finite");
+    }
+}
+
 void Drag(Host& host, Point from)
 {
     const Point to = from + Point{0.5, 0.25};
@@ -74,8 +103,8 @@ void Drag(Host& host, Point from)
     host.selector.ButtonUp(to);
 }
 
-/// What a reviewer would do with a sheet.
-void Handle(Host& host)
+/// What a reviewer would do with a sheet. Of a loaded one, every drawn number must be finite.
+void Handle(Host& host, bool loaded)
 {
     host.workspace.BeginDraw();
     PaintThumbnail(host.workspace.Current());
@@ -92,6 +121,8 @@ void Handle(Host& host)
     for (const auto& markup : markups) {
         host.selector.Clear();
         host.selector.Select({markup});
+        if (loaded)
+            RequireFiniteDrawing(host);
         for (const Point grip : PlacesOn(host, kUiOverlay))
             Drag(host, grip);
         Drag(host, {-1, -1});
@@ -140,10 +171,10 @@ void RequireToSurviveSaving(Host& host)
         throw std::logic_error("the markups changed on the way through\n" + saved + "\nbecame\n" + again);
 }
 
-void Exercise(Host& host)
+void Exercise(Host& host, bool loaded = false)
 {
     RequireToSurviveSaving(host);
-    Handle(host);
+    Handle(host, loaded);
     RequireToSurviveSaving(host);
     Run(host, "undo all\nredo all");
     RequireToSurviveSaving(host);
@@ -229,7 +260,8 @@ void TryDocument(std::string_view xml)
         if (!Attempt([&] { LoadDocument(host.workspace, xml, "input"); }))
             return;
         host.selector.Refresh();
-        Exercise(host);
+        RequireFiniteDrawing(host);
+        Exercise(host, true);
     });
 }
 

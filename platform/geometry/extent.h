@@ -25,9 +25,10 @@ struct Extent
     }
 
     bool IsEmpty() const { return min.x > max.x; }
-    double Width() const { return max.x - min.x; }
-    double Height() const { return max.y - min.y; }
-    Point Centre() const { return Midpoint(min, max); }
+    // Held: the corners of a huge box may be farther apart than a double holds.
+    double Width() const { return Held(max.x - min.x); }
+    double Height() const { return Held(max.y - min.y); }
+    Point Centre() const { return Held(Midpoint(min, max)); }
 
     void Add(Point point) { Add(Extent{point, point}); }
 

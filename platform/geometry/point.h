@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -46,11 +47,6 @@ constexpr double Cross(Point a, Point b)
     return a.x * b.y - a.y * b.x;
 }
 
-constexpr Point Midpoint(Point a, Point b)
-{
-    return a + (b - a) * 0.5;
-}
-
 inline double Length(Point vector)
 {
     return std::sqrt(Dot(vector, vector));
@@ -64,6 +60,26 @@ inline double Distance(Point a, Point b)
 inline bool IsFinite(Point point)
 {
     return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// A sum or product of values that a file may hold, such as a far corner plus a huge width, held at the largest
+/// double where it would overflow, so that what is drawn and picked stays finite. (NaN cannot come from a file: it is
+/// refused as it is read.)
+inline double Held(double value)
+{
+    return std::isinf(value) ? std::copysign(std::numeric_limits<double>::max(), value) : value;
+}
+
+inline Point Held(Point point)
+{
+    return {Held(point.x), Held(point.y)};
+}
+
+/// Halves first where two far points are farther apart than a double holds.
+inline Point Midpoint(Point a, Point b)
+{
+    const Point middle = a + (b - a) * 0.5;
+    return IsFinite(middle) ? middle : a * 0.5 + b * 0.5;
 }
 
 /// Whether every one of `points` moved by `delta` is finite, and comes back to where it was when moved back, so that a

@@ -22,7 +22,13 @@ struct Transform
     {
         const Point axis = Rotated({1, 0}, std::fmod(degrees, 360));
         const Transform turn{axis.x, -axis.y, 0, axis.y, axis.x, 0};
-        return Translation(-centre).Then(turn).Then(Translation(centre));
+        Transform rotation = Translation(-centre).Then(turn).Then(Translation(centre));
+        if (!std::isfinite(rotation.dx) || !std::isfinite(rotation.dy)) {
+            // About a far centre the turned centre may pass the largest double, where the shift it makes does not.
+            rotation.dx = Held(centre.x * (1 - axis.x) + centre.y * axis.y);
+            rotation.dy = Held(centre.y * (1 - axis.x) - centre.x * axis.y);
+        }
+        return rotation;
     }
 
     constexpr Point operator()(Point p) const { return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy}; }

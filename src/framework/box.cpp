@@ -3,7 +3,6 @@
 #include "framework/model/model_access.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace vexal {
 namespace {
@@ -30,19 +29,6 @@ Point ArmTo(const Box& box, Point side)
     return {side.x * box.width / 2, side.y * box.height / 2};
 }
 
-/// A size that a model doubled past the largest double stays the largest, so that grips and drags stay finite.
-/// (NaN cannot come from a file: it is refused as it is read.)
-double FiniteSize(double size)
-{
-    return std::isinf(size) ? std::copysign(std::numeric_limits<double>::max(), size) : size;
-}
-
-/// A place past the largest double, which a huge box on a far centre reaches, held at the largest.
-Point Held(Point point)
-{
-    return {FiniteSize(point.x), FiniteSize(point.y)};
-}
-
 double FiniteOr(double wanted, double kept)
 {
     return std::isfinite(wanted) ? wanted : kept;
@@ -58,8 +44,9 @@ std::array<Point, 4> Box::Corners() const
 
 Box BoxOf(ICurve2D2& model)
 {
-    return {CentreOf(model), FiniteSize(GetValue(model, &ICurve2D2::get_TextWidth)),
-            FiniteSize(GetValue(model, &ICurve2D2::get_TextHeight)), AngleOf(model)};
+    // A size that a model doubled past the largest double stays the largest, so that grips and drags stay finite.
+    return {CentreOf(model), Held(GetValue(model, &ICurve2D2::get_TextWidth)),
+            Held(GetValue(model, &ICurve2D2::get_TextHeight)), AngleOf(model)};
 }
 
 PivotedBox PivotedBox::Of(ICurve2D2& model)
@@ -102,6 +89,7 @@ Point GripPosition(const Box& box, int grip, double reach)
 {
     if (grip == Grip_Rotation || grip == Grip_Stem)
         return GripPosition(box, Grip_Top) + Point{0, reach};
+    // A huge box on a far centre reaches past the largest double.
     return Held(box.centre + ArmTo(box, SideOf(grip)));
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Where the foot of the perpendicular from `point` lies: 0 at the start, 1 at the end.
     double PlaceOf(Point point) const;
-    Point At(double place) const { return from_ + place * (to_ - from_); }
+    Point At(double place) const;
     Point FootOf(Point point) const { return At(PlaceOf(point)); }
     /// The distance from the foot; negative below the segment.
     double HeightOf(Point point) const;

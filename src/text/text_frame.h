@@ -8,7 +8,8 @@
 
 namespace vexal {
 
-/// The box of a text before rotation, by its lower left corner, in page inches.
+/// The box of a text before rotation, by its lower left corner, in page inches. A far corner of a huge box that a
+/// file holds stays at the largest double.
 struct TextBox
 {
     double x = 0;
@@ -16,10 +17,13 @@ struct TextBox
     double width = 0;
     double height = 0;
 
-    Point TopLeft() const { return {x, y + height}; }
-    Point BottomRight() const { return {x + width, y}; }
-    Point Centre() const { return {x + width / 2, y + height / 2}; }
-    std::array<Point, 4> Corners() const { return {{{x, y}, BottomRight(), {x + width, y + height}, TopLeft()}}; }
+    Point TopLeft() const { return {x, Held(y + height)}; }
+    Point BottomRight() const { return {Held(x + width), y}; }
+    Point Centre() const { return Held(Point{x + width / 2, y + height / 2}); }
+    std::array<Point, 4> Corners() const
+    {
+        return {{{x, y}, BottomRight(), Held(Point{x + width, y + height}), TopLeft()}};
+    }
 };
 
 /// All of a text's model that its layout depends on, but for the phrases.

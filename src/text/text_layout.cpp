@@ -9,9 +9,10 @@ namespace {
 /// high one (1).
 double Aligned(double low, double high, double length, int alignment, double inset)
 {
+    // Halved first: the edges of a huge box may be farther apart than a double holds.
     if (alignment == 0)
-        return low + (high - low - length) / 2;
-    return alignment > 0 ? high - inset - length : low + inset;
+        return Held(low / 2 + high / 2 - length / 2);
+    return Held(alignment > 0 ? high - inset - length : low + inset);
 }
 
 /// The new start of the pixels from `low` to `high` when they grow to `length`.

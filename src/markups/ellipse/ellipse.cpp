@@ -9,7 +9,6 @@
 namespace vexal {
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr ModelKind kKind{u"Ellipse2D", classes::Ellipse2D, classes::Ellipse2DView, classes::Ellipse2DControl};
 
 } // namespace
@@ -19,11 +18,8 @@ CEllipse2D::CEllipse2D() : Labelled(kKind) {}
 /// A huge radius on a far centre reaches past the largest double: the bounds stop there, so that they stay finite.
 HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
 {
-    const auto held = [](Point point) {
-        return Point{std::clamp(point.x, -kLargest, kLargest), std::clamp(point.y, -kLargest, kLargest)};
-    };
     const double radius = std::max(major_, minor_);
-    return ReturnBounds(std::array{held(centre_ - Point{radius, radius}), held(centre_ + Point{radius, radius})},
+    return ReturnBounds(std::array{Held(centre_ - Point{radius, radius}), Held(centre_ + Point{radius, radius})},
                         bounds);
 }
 

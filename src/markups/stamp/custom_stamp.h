@@ -62,7 +62,8 @@ private:
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
 
-    Point Placed(Point point) const { return point * scale_ + translation_; }
+    /// Held at the largest double where a huge scale or a far place would overflow.
+    Point Placed(Point point) const { return Held(point * scale_ + translation_); }
     HRESULT FetchFontNames();
 
     Point translation_;

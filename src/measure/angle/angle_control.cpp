@@ -40,7 +40,7 @@ HRESULT CMeasureAngle2DControl::Stylize()
         return E_FAIL;
     const SnapMarkerStyle style = MayEdit() ? SnapMarkerStyle::Point : SnapMarkerStyle::Locked;
     for (const Point arm : {Arm(angle, angle.startAngle), Arm(angle, angle.endAngle), Point()})
-        overlay->DrawMarker(angle.vertex + arm, style);
+        overlay->DrawMarker(Held(angle.vertex + arm), style);
     return S_OK;
 }
 

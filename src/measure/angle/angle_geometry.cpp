@@ -66,7 +66,8 @@ bool IsIn(Point point, const Extent& box)
 
 Point Arm(const AngleData& angle, double degrees)
 {
-    return Rotated({Distance(angle.vertex, angle.label), 0}, degrees);
+    // Held: a vertex and a label far apart, as a file may have them, are farther than a double holds.
+    return Rotated({Held(Distance(angle.vertex, angle.label)), 0}, degrees);
 }
 
 AngleData WithLabelAt(const AngleData& angle, Point label)

@@ -25,7 +25,9 @@ DimensionLayout PlaceLabelPoint(IPolyline2D& model, const Baseline& measured, st
 void DrawExtensionLine(VexalOverlay& overlay, Point measuredPoint, Point up, const DimensionLayout& layout)
 {
     overlay.SetArrowStyles(Arrow_None, Arrow_None);
-    overlay.AddInchLine(measuredPoint + layout.extensionStart * up, measuredPoint + layout.extensionEnd * up);
+    // Held: a far point and a huge reach that a file holds may pass the largest double.
+    overlay.AddInchLine(Held(measuredPoint + layout.extensionStart * up),
+                        Held(measuredPoint + layout.extensionEnd * up));
 }
 
 void DrawDimensionLine(VexalOverlay& overlay, FormatProperties& format, const Baseline& measured, double height,
@@ -34,17 +36,17 @@ void DrawDimensionLine(VexalOverlay& overlay, FormatProperties& format, const Ba
     LONG startArrow = Arrow_None;
     LONG endArrow = Arrow_None;
     format.GetArrowStyles(&startArrow, &endArrow);
-    const Point from = measured.From() + height * measured.Up();
-    const Point to = measured.To() + height * measured.Up();
+    const Point from = Held(measured.From() + height * measured.Up());
+    const Point to = Held(measured.To() + height * measured.Up());
     if (!arrowsOutside) {
         overlay.SetArrowStyles(startArrow, endArrow);
         overlay.AddInchLine(from, to);
         return;
     }
     overlay.SetArrowStyles(startArrow, Arrow_None);
-    overlay.AddInchLine(from, from - kOutsideArrowLength * measured.Along());
+    overlay.AddInchLine(from, Held(from - kOutsideArrowLength * measured.Along()));
     overlay.SetArrowStyles(endArrow, Arrow_None);
-    overlay.AddInchLine(to, to + kOutsideArrowLength * measured.Along());
+    overlay.AddInchLine(to, Held(to + kOutsideArrowLength * measured.Along()));
 }
 
 } // namespace
