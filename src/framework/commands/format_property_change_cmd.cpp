@@ -15,6 +15,11 @@ std::map<FormatPropertyType, PropertyState> StatesOf(FormatProperties& format)
     return states;
 }
 
+/// While its text is being edited, a set shows the size, colour and bold of the characters under the caret. The edit
+/// gives the set back as it found it when it ends, and its own step brings the new ones.
+constexpr FormatPropertyType kShownByAnEdit[] = {FormatProperty_Fontsize, FormatProperty_TextColor,
+                                                 FormatProperty_Bold};
+
 /// Answers the property; null when the set has none of that kind.
 FormatProperty* SetState(FormatProperties& format, FormatPropertyType type, const PropertyState& state)
 {
@@ -54,6 +59,11 @@ bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
     before_ = StatesOf(FormatOf(*model));
     textBefore_ = TextSnapshot::Of(*model);
     keepsTextBox_ = textBefore_ && (keepsTextBox_ || textBefore_->WasTakenInEdit());
+    // So an Undo must not give back what an edit showed, or it would undo a part of the edit's step.
+    if (textBefore_ && textBefore_->WasTakenInEdit())
+        for (const FormatPropertyType type : kShownByAnEdit)
+            if (type != type_)
+                before_.erase(type);
     {
         const HiddenView hidden(context, *model, HiddenView::Then::ShowItsCallout);
         Give(*model, wanted_);
