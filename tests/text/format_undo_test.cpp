@@ -172,5 +172,28 @@ TEST_F(SizedCallout, UndoOfAFormatGivesBackBodyTextAndLeaders)
     }
 }
 
+// A refit measures the text at the zoom of the moment; a Redo gives back the one that the change made.
+TEST_F(SizedCallout, ARedoGivesBackTheRefitOfItsChangeUnderAnyZoom)
+{
+    const std::pair<std::string, int> bodies[] = {
+        {R"(do CreateRectangleCmd 1=12 3=0 2="A1" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0)", 0},
+        {R"(do CreateTagCmd 1=12 3=0 2="A1" 24=1 21=2.0 22=5.0 23=5.0)", 1},
+        {R"(do CreateTagCmd 1=12 3=0 2="A1" 24=3 21=2.0 22=5.0 23=5.0)", 2},
+    };
+    Run("save \"empty.xml\"");
+    for (const auto& [body, kind] : bodies) {
+        for (const char* change : {"format 10144", "format 1501 \"Times New Roman\"", "format 1503 true"}) {
+            SCOPED_TRACE(body + " " + change);
+            Run("load \"empty.xml\"\nset zoom 240");
+            Create(body, kind, "");
+            Run(change);
+            const std::string changed = Saved();
+            Run("undo\nset zoom 50\nredo");
+            EXPECT_EQ(Saved(), changed);
+            Run("set zoom 100");
+        }
+    }
+}
+
 } // namespace
 } // namespace vexal

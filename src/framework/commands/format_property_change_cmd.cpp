@@ -53,6 +53,18 @@ bool CFormatPropertyChangeCmd::ReadParams(const Params& params)
 
 bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
 {
+    return Change(context, std::nullopt);
+}
+
+/// The refit that the change made, given back: a refit measures the text at the zoom of the moment.
+bool CFormatPropertyChangeCmd::Reapply(const CommandContext& context)
+{
+    const std::optional<TextSnapshot> made = textAfter_;
+    return Change(context, made);
+}
+
+bool CFormatPropertyChangeCmd::Change(const CommandContext& context, const std::optional<TextSnapshot>& made)
+{
     const auto model = context.FindMarkup(address_);
     if (!model || !FindProperty(FormatOf(*model), type_))
         return false;
@@ -69,6 +81,12 @@ bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
         Give(*model, wanted_);
         if (keepsTextBox_)
             textBefore_->RestoreBox(*model);
+        if (made) {
+            made->RestorePhrases(*model);
+            made->RestoreBox(*model);
+            made->RestoreCalloutShape(*model);
+        }
+        textAfter_ = TextSnapshot::Of(*model);
     }
     RedisplaySelection(context.GetContextHostObject());
     return true;
