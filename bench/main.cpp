@@ -25,6 +25,8 @@ constexpr Target kTargets[] = {
     {"load 100,000, against 10,000", "Load/100000", "Load/10000", 13, "times"},
     {"create 100,000, against 10,000", "Create/100000", "Create/10000", 13, "times"},
     {"save 100,000, against 10,000", "Save/100000", "Save/10000", 13, "times"},
+    {"load 100,000 unknown attributes, against 10,000", "LoadUnknown/100000", "LoadUnknown/10000", 13, "times"},
+    {"save 100,000 unknown attributes, against 10,000", "SaveUnknown/100000", "SaveUnknown/10000", 13, "times"},
     {"undo 100,000, against 10,000", "UndoAll/100000", "UndoAll/10000", 13, "times"},
     {"pick among 100,000, against 1,000", "Pick/100000", "Pick/1000", 2, "times"},
     {"snap among 100,000, against 1,000", "Snap/100000", "Snap/1000", 2, "times"},
@@ -54,7 +56,7 @@ public:
     {
         for (const auto& [name, figure] : figures_)
             std::printf("%-24s %9.2f %s\n", name.c_str(), figure.value, figure.unit.c_str());
-        std::printf("\nP is a bare Expat parse of the saved sheet.\n%-46s %-12s %s\n", "work", "measured", "at most");
+        std::printf("\nP is a bare Expat parse of the saved sheet.\n%-50s %-12s %s\n", "work", "measured", "at most");
         for (const Target& target : kTargets)
             Print(target);
     }
@@ -79,7 +81,7 @@ private:
             return;
         const double measured =
             figures_.at(target.figure).value / (target.yardstick ? figures_.at(target.yardstick).value : 1);
-        std::printf("%-46s %5.2f %-6s %-4g %s\n", target.work, measured, target.unit, target.most,
+        std::printf("%-50s %5.2f %-6s %-4g %s\n", target.work, measured, target.unit, target.most,
                     measured <= target.most ? "met" : "MISSED");
     }
 

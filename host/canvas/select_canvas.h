@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/com_object.h"
+#include "platform/system/fonts.h"
 #include "platform/viewer/canvas.h"
 
 #include <deque>
@@ -16,6 +17,17 @@ public:
     using Interfaces = InterfaceList<IVexalSelectCanvasCOM>;
 
     void SetScene(VexalScene* scene) override { scene_ = scene; }
+    void SetFontEngine(const VARIANT& engine) override { fontEngine_ = PointerIn<FontService>(engine); }
+    void SetSize(int width, int height) override { size_ = {width, height}; }
+    void Kill() override
+    {
+        scene_ = nullptr;
+        fontEngine_ = nullptr;
+        size_ = {};
+    }
+    /// What it was lent, for tests.
+    const FontService* FontEngine() const { return fontEngine_; }
+    DevicePoint Size() const { return size_; }
     void SetPickAperture(int radius) override { aperture_ = radius; }
     void SetDrawPlane(int planes) override { planes_ = planes; }
 
@@ -35,6 +47,9 @@ private:
     HRESULT PickTag(DevicePoint at, VARIANT* tag) const;
 
     VexalScene* scene_ = nullptr;
+    /// Picks go by geometry, so text needs no measuring; the engine is kept only while lent.
+    const FontService* fontEngine_ = nullptr;
+    DevicePoint size_;
     int aperture_ = 0;
     int planes_ = DrawPlane_All;
     std::deque<Pick> enumeration_;

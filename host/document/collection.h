@@ -25,6 +25,9 @@ public:
     HRESULT _InsertAt(LONG index, IUnknown* item, StringView name) override;
     HRESULT _DeleteItem(IUnknown* item) override;
     std::optional<LONG> _Index2(IUnknown* item) override;
+    /// Names are never kept, whatever this says.
+    void put__IsNamed(VARIANT_BOOL named) override { isNamed_ = named; }
+    VARIANT_BOOL IsNamed() const { return isNamed_; }
 
 private:
     struct Run
@@ -41,6 +44,7 @@ private:
 
     Runs runs_; ///< none is empty
     std::unordered_map<IUnknown*, Run*> runOf_;
+    VARIANT_BOOL isNamed_ = VARIANT_TRUE;
 };
 
 } // namespace vexal::host

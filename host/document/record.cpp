@@ -9,12 +9,13 @@ void Record::MarkModified()
     Set(RecordField::ModificationStamp, FormatDateTime(Services().now(), u"yyyy-MM-dd HH:mm:ss"));
 }
 
-QMXToolkit::QMXPropertyContainer Record::getInstanceProperties()
+void Record::getInstanceProperties(ObjectFramework::QMXPropertyPtrContainer& into)
 {
-    QMXToolkit::QMXPropertyContainer properties;
+    definition_ = QMXToolkit::QMXPropertyContainer();
     for (const auto& [field, name] : kRecordAttributes)
-        properties.addProperty({.name = String(name), .value = String(Get(field)), .category = u"Markup"});
-    return properties;
+        definition_.addProperty({.name = String(name), .value = String(Get(field)), .category = u"Markup"});
+    for (const QMXToolkit::QMXProperty& property : definition_.getProperties())
+        into.addProperty(&property);
 }
 
 } // namespace vexal::host

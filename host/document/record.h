@@ -51,12 +51,15 @@ public:
 
     StringView Identifier() override { return Get(RecordField::InstanceId); }
     QMXToolkit::QMXPropertyContainer& Properties() override { return contents.properties; }
-    QMXToolkit::QMXPropertyContainer getInstanceProperties() override;
+    void getInstanceProperties(ObjectFramework::QMXPropertyPtrContainer& into) override;
 
     StringView Key() { return KeyOf(Identifier()); }
 
     MarkupRecordData data;
     Contents contents;
+
+private:
+    QMXToolkit::QMXPropertyContainer definition_; ///< what `getInstanceProperties` last handed out
 };
 
 } // namespace vexal::host

@@ -5,7 +5,6 @@
 #include "host/error.h"
 #include "host/files/object_properties.h"
 #include "host/files/object_reader.h"
-#include "interfaces/custom_stamp.h"
 
 #include <map>
 #include <unordered_set>
@@ -74,10 +73,7 @@ private:
     /// A hand-written markup may name none. Some kinds fill it in as they look themselves over.
     void ProvideRecord(Page& page)
     {
-        // Without a record a stamp would save an empty instance id, which does not load.
-        const bool needsOne =
-            GetValue(*markup_, &IDrawObject2D::get_IsMarkup) == VARIANT_TRUE || Query<ICustomStamp2>(markup_);
-        if (!needsOne || page.RecordOf(IdOf(*markup_)))
+        if (GetValue(*markup_, &IDrawObject2D::get_IsMarkup) != VARIANT_TRUE || page.RecordOf(IdOf(*markup_)))
             return;
         if (IdOf(*markup_) <= 0)
             page.Add(page.NewId(), Query<IIdMapItem>(markup_).Get());

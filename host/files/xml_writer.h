@@ -3,6 +3,7 @@
 #include "host/files/files.h"
 #include "platform/toolkit/xml_serializer.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -29,8 +30,14 @@ private:
     std::string xml_; ///< since the last flush
     std::vector<std::string> open_;
     bool isInStartTag_ = false;
-    /// Where in `xml_` the names of that tag's attributes are: offset and length.
-    std::vector<std::pair<std::size_t, std::size_t>> attributeNames_;
+    /// Whether the open tag has written the name at that place of `xml_` already; else it is remembered.
+    bool IsRepeated(std::size_t start, std::size_t length);
+
+    /// Where in `xml_` the names of the open tag are, as offset and length, in an open-addressed table that a tag
+    /// with many of them fills in linear time without allocating for each; 0 is a free slot.
+    std::vector<std::uint64_t> attributeNames_;
+    std::size_t attributeCount_ = 0;
+    std::vector<std::string> longNames_;
 };
 
 } // namespace vexal::host

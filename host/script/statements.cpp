@@ -3,6 +3,7 @@
 #include "framework/format/format_tools.h"
 #include "host/error.h"
 #include "host/pictures/picture.h"
+#include "host/script/property_names.h"
 #include "host/text/text_editor.h"
 
 namespace vexal::host {
@@ -72,14 +73,45 @@ Action ReadMenu(Words& words)
     return [name = std::string(words.Word())](Host& host) { host.ChooseMenuItem(name); };
 }
 
+/// The value of a format tool that takes one, as `Host::Format` wants it; a failure says what the tool takes.
+std::intptr_t FormatValue(Words& words, int id, FormatPropertyType type)
+{
+    const bool isColour =
+        type == FormatProperty_TextColor || type == FormatProperty_LineColor || type == FormatProperty_FillColor;
+    const bool isSwitch = type == FormatProperty_Bold || type == FormatProperty_Italic
+                          || type == FormatProperty_Underline || type == FormatProperty_NoFill
+                          || type == FormatProperty_NoBorder || type == FormatProperty_NoTransparency;
+    try {
+        if (!isSwitch)
+            return words.Integer(isColour ? 0 : INT32_MIN, isColour ? UINT32_MAX : INT32_MAX);
+        if (words.Skip("true"))
+            return 1;
+        if (words.Skip("false"))
+            return 0;
+        throw Error(words.AtEnd() ? "the line ends too early" : Quoted(words.Word()) + " is neither true nor false");
+    } catch (const Error& error) {
+        throw Error(std::string(error.what()) + ". The format tool " + std::to_string(id) + " sets "
+                    + std::string(NameOf(type)) + ", and takes "
+                    + std::string(kPropertyNames[type - FormatProperty_Fontface].takes));
+    }
+}
+
 Action ReadFormat(Words& words)
 {
     const auto id = static_cast<int>(words.Integer());
     if (id == kFontfaceCommand)
         return [=, face = words.Text()](Host& host) { host.Format(id, reinterpret_cast<std::intptr_t>(face.c_str())); };
-    const std::intptr_t value = words.Skip("true")                     ? 1
-                                : words.Skip("false") || words.AtEnd() ? 0
-                                                                       : words.Integer(INT32_MIN, UINT32_MAX);
+    const FormatPropertyType type = PropertyOfUiCommand(id);
+    std::intptr_t value = 0;
+    if (type == FormatProperty_None) {
+        // Running it says that there is no such tool.
+        value = words.Skip("true") || words.Skip("false") || words.AtEnd() ? 0 : words.Integer(INT32_MIN, UINT32_MAX);
+    } else if (TakesUiValue(id)) {
+        value = FormatValue(words, id, type);
+    } else if (!words.AtEnd()) {
+        throw Error("the format tool " + std::to_string(id) + " is an item of a list, which chooses its "
+                    + std::string(NameOf(type)) + " itself and takes no value");
+    }
     return [=](Host& host) { host.Format(id, value); };
 }
 

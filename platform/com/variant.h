@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/bstr.h"
+#include "platform/com/com_ptr.h"
 #include "platform/com/unknown.h"
 
 #include <optional>
@@ -134,6 +135,14 @@ template <class T>
 T* PointerIn(const VARIANT& value)
 {
     return value.vt == VT_BYREF ? static_cast<T*>(value.byref) : nullptr;
+}
+
+/// The interface `I` of the object in a VARIANT of exactly the type VT_BYREF, asked for by QueryInterface, so that
+/// another object given there answers null instead of being called as an `I`.
+template <class I>
+ComPtr<I> InterfaceIn(const VARIANT& value)
+{
+    return Query<I>(PointerIn<IUnknown>(value));
 }
 
 /// The elements of an array of doubles with lower bound 0, of type VT_SAFEARRAY or VT_ARRAY | VT_R8.

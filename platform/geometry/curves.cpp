@@ -1,5 +1,7 @@
 #include "platform/geometry/curves.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vexal {
@@ -59,8 +61,19 @@ Point Nearest(const Points& candidates, Point to)
 Point Closest(const Segment& segment, Point to)
 {
     const Point run = segment.end - segment.start;
-    const double along = Dot(run, run) > 0 ? Dot(to - segment.start, run) / Dot(run, run) : 0;
-    return along >= 1 ? segment.end : along > 0 ? segment.start + run * along : segment.start;
+    // Measured in units of the run, so that the squares of a huge segment do not overflow.
+    const double unit = std::max(std::abs(run.x), std::abs(run.y));
+    const Point scaled = unit > 0 ? run / unit : Point();
+    if (!(Dot(scaled, scaled) > 0))
+        return segment.start;
+    // Measured from each end, and taken from the nearer, so that a point near the end of a long run keeps its digits.
+    const double fromStart = Dot((to - segment.start) / unit, scaled) / Dot(scaled, scaled);
+    const double fromEnd = Dot((segment.end - to) / unit, scaled) / Dot(scaled, scaled);
+    if (!(fromStart > 0))
+        return segment.start;
+    if (!(fromEnd > 0))
+        return segment.end;
+    return fromStart <= fromEnd ? segment.start + run * fromStart : segment.end - run * fromEnd;
 }
 
 Point Closest(const EllipticArc& arc, Point to)

@@ -43,9 +43,8 @@ void Follow(const Round& round, std::vector<Point>& points)
 {
     const int pieces = round.sweep > 0 ? static_cast<int>(std::ceil(round.sweep / kDegreesPerPiece)) : -1;
     for (int i = 0; i <= pieces; ++i) {
-        const double angle = Radians(round.start + round.sweep * i / pieces);
-        points.push_back(round.centre
-                         + Rotated({round.major * std::cos(angle), round.minor * std::sin(angle)}, round.rotation));
+        const auto [cosine, sine] = CosineAndSine(round.start + round.sweep * i / pieces);
+        points.push_back(round.centre + Rotated({round.major * cosine, round.minor * sine}, round.rotation));
     }
 }
 

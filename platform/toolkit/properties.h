@@ -3,6 +3,8 @@
 #include "platform/com/strings.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace vexal {
@@ -22,6 +24,16 @@ struct QMXProperty
 class QMXPropertyContainer
 {
 public:
+    QMXPropertyContainer() = default;
+    explicit QMXPropertyContainer(String identifier) : identifier_(std::move(identifier)) {}
+    virtual ~QMXPropertyContainer() = default;
+    QMXPropertyContainer(const QMXPropertyContainer&) = default;
+    QMXPropertyContainer& operator=(const QMXPropertyContainer&) = default;
+    QMXPropertyContainer(QMXPropertyContainer&&) = default;
+    QMXPropertyContainer& operator=(QMXPropertyContainer&&) = default;
+
+    virtual const String& getIdentifier() const { return identifier_; }
+
     /// In the order added.
     const std::vector<QMXProperty>& getProperties() const { return properties_; }
     void addProperty(QMXProperty property) { properties_.push_back(std::move(property)); }
@@ -33,8 +45,14 @@ public:
         return found == properties_.end() ? nullptr : &*found;
     }
 
+protected:
+    /// Takes a name in a category once: false for one that it holds already.
+    bool Index(const QMXProperty& property) { return indexed_.emplace(property.category, property.name).second; }
+
 private:
+    String identifier_;
     std::vector<QMXProperty> properties_;
+    std::set<std::pair<String, String>> indexed_; ///< category and name
 };
 
 } // namespace QMXToolkit

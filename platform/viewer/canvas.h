@@ -24,6 +24,17 @@ struct IVexalDisplayCanvasCOM : Extends<IUnknown>
 
     /// Null while none is shown.
     virtual VexalScene* GetScene() = 0;
+    /// Gives back a scene that was lent with `GetScene`; a different one is shown in its place.
+    virtual void SetScene(VexalScene* scene) = 0;
+    /// The engine that measures its text, lent until `FreeFontEngine` is called with it.
+    virtual Variant GetFontEngine() = 0;
+    virtual void FreeFontEngine(const VARIANT& engine) = 0;
+    /// Whatever the canvas needs put back after a loan; opaque to the borrower.
+    virtual int GetState() = 0;
+    virtual void SetState(int state) = 0;
+    /// In pixels.
+    virtual int Width() = 0;
+    virtual int Height() = 0;
     /// The part of the page that is on the display; none while no sheet is shown.
     virtual std::optional<Extent> GetPageViewport() = 0;
     /// Null for any level but the user interface's.
@@ -60,6 +71,12 @@ struct IVexalSelectCanvasCOM : Extends<IUnknown>
 
     /// Null gives the scene back.
     virtual void SetScene(VexalScene* scene) = 0;
+    /// Text is measured with the engine of the display canvas that lends it; VT_EMPTY for none.
+    virtual void SetFontEngine(const VARIANT& engine) = 0;
+    /// Of the display canvas it stands in for, in pixels.
+    virtual void SetSize(int width, int height) = 0;
+    /// Lets go of all that it was lent: scene, font engine and size. An enumeration of drawables survives.
+    virtual void Kill() = 0;
     /// How many pixels a pick may miss by.
     virtual void SetPickAperture(int radius) = 0;
     virtual void SetDrawPlane(int planes) = 0;

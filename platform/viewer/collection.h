@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/com_ptr.h"
+#include "platform/com/variant.h"
 
 #include <optional>
 
@@ -20,6 +21,8 @@ struct IQzCollection : Extends<IUnknown>
     /// E_FAIL for an object that is not in the list; null is fine.
     virtual HRESULT _DeleteItem(IUnknown* item) = 0;
     virtual std::optional<LONG> _Index2(IUnknown* item) = 0;
+    /// Whether the names given with the items are kept for look-ups.
+    virtual void put__IsNamed(VARIANT_BOOL named) = 0;
 };
 
 inline constexpr StringView kCollectionProgId = u"QzCommon.Collection2.1";

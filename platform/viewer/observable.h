@@ -35,11 +35,33 @@ public:
     virtual QMXToolkit::QMXPropertyContainer& Properties() = 0;
 };
 
+/// Properties that belong to someone else, listed once for each name in a category. It owns none of them.
+class QMXPropertyPtrContainer : public QMXToolkit::QMXPropertyContainer
+{
+public:
+    QMXPropertyPtrContainer() : QMXPropertyContainer(String()) {}
+
+    /// Skips null, and a name that the category holds already.
+    void addProperty(const QMXToolkit::QMXProperty* property)
+    {
+        if (property && Index(*property))
+            pointers_.push_back(property);
+    }
+    using QMXPropertyContainer::addProperty;
+
+    /// In the order added.
+    const std::vector<const QMXToolkit::QMXProperty*>& Pointers() const { return pointers_; }
+
+private:
+    std::vector<const QMXToolkit::QMXProperty*> pointers_;
+};
+
 class ObservableLegacyStoredInstance : public ObservableLegacyInstance
 {
 public:
-    /// The further properties that its definition gives it.
-    virtual QMXToolkit::QMXPropertyContainer getInstanceProperties() = 0;
+    /// Hands `into` the further properties that its definition gives it; they live until the next call or until
+    /// the instance goes.
+    virtual void getInstanceProperties(QMXPropertyPtrContainer& into) = 0;
 };
 
 } // namespace ObjectFramework

@@ -92,11 +92,22 @@ HRESULT CShape2D::GetSnapLocation(double x, double y, double* snapX, double* sna
     return S_OK;
 }
 
+/// A part refuses a move that would leave it off every finite place; then the parts moved before it go back, so that
+/// the callout stays whole.
 HRESULT CShape2D::Move(double deltaX, double deltaY)
 {
-    for (const auto& part : PartsOf(*this))
-        if (const auto movable = Query<IDrawObjectModify2D>(part))
-            movable->Move(deltaX, deltaY);
+    std::vector<ComPtr<IDrawObjectModify2D>> moved;
+    for (const auto& part : PartsOf(*this)) {
+        const auto movable = Query<IDrawObjectModify2D>(part);
+        if (!movable)
+            continue;
+        if (Failed(movable->Move(deltaX, deltaY))) {
+            for (const auto& back : moved)
+                back->Move(-deltaX, -deltaY);
+            return E_FAIL;
+        }
+        moved.push_back(movable);
+    }
     return S_OK;
 }
 

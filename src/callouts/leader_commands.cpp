@@ -1,6 +1,7 @@
 #include "callouts/leader_commands.h"
 
 #include "framework/model/model_access.h"
+#include "markups/polyline/polyline_template.h"
 #include "platform/com/activation.h"
 #include "platform/geometry/extent.h"
 
@@ -106,7 +107,7 @@ void LeaderCommandImpl::GiveGeometry(IPolyline2D& leader) const
     }
     const Point centre = extent.IsEmpty() ? Point() : extent.Centre();
     modifiable->put_Center(centre.x, centre.y);
-    modifiable->put_RotationAround(rotation_, centre.x, centre.y);
+    TurnAbout(leader, rotation_, centre);
     modifiable->put_IsSketch(isSketch_);
     leader.put_Cloud(cloud_);
 }
@@ -139,11 +140,16 @@ bool CAddLeaderCmd::Apply(const CommandContext& context)
     return static_cast<bool>(leader);
 }
 
+/// Drawn as a whole again, the callout's text goes back below the markups that were drawn above it.
 void CAddLeaderCmd::Revert(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
-    if (const auto leader = context.FindMarkup<IPolyline2D>(address_); callout && leader)
-        DestroyLeader(context, *callout, *leader);
+    const auto leader = context.FindMarkup<IPolyline2D>(address_);
+    if (!callout || !leader)
+        return;
+    DestroyLeader(context, *callout, *leader);
+    if (!address_.page.empty())
+        context.Show(ViewOf(*callout).Get());
 }
 
 bool CRemoveLeaderCmd::Apply(const CommandContext& context)

@@ -24,7 +24,7 @@ String WithSixDecimals(double number)
 
 HRESULT ViewMarkupHelper::SetEditor(VARIANT editor)
 {
-    auto* given = static_cast<Editor*>(editor.byref);
+    auto* given = PointerIn<Editor>(editor);
     Viewer* viewer = given ? given->GetViewer() : nullptr;
     if (!viewer)
         return E_FAIL;

@@ -3,6 +3,7 @@
 #include "framework/model/model_access.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vexal {
 namespace {
@@ -29,6 +30,24 @@ Point ArmTo(const Box& box, Point side)
     return {side.x * box.width / 2, side.y * box.height / 2};
 }
 
+/// A size that a model doubled past the largest double stays the largest, so that grips and drags stay finite.
+/// (NaN cannot come from a file: it is refused as it is read.)
+double FiniteSize(double size)
+{
+    return std::isinf(size) ? std::copysign(std::numeric_limits<double>::max(), size) : size;
+}
+
+/// A place past the largest double, which a huge box on a far centre reaches, held at the largest.
+Point Held(Point point)
+{
+    return {FiniteSize(point.x), FiniteSize(point.y)};
+}
+
+double FiniteOr(double wanted, double kept)
+{
+    return std::isfinite(wanted) ? wanted : kept;
+}
+
 } // namespace
 
 std::array<Point, 4> Box::Corners() const
@@ -39,8 +58,8 @@ std::array<Point, 4> Box::Corners() const
 
 Box BoxOf(ICurve2D2& model)
 {
-    return {CentreOf(model), GetValue(model, &ICurve2D2::get_TextWidth), GetValue(model, &ICurve2D2::get_TextHeight),
-            AngleOf(model)};
+    return {CentreOf(model), FiniteSize(GetValue(model, &ICurve2D2::get_TextWidth)),
+            FiniteSize(GetValue(model, &ICurve2D2::get_TextHeight)), AngleOf(model)};
 }
 
 PivotedBox PivotedBox::Of(ICurve2D2& model)
@@ -83,7 +102,7 @@ Point GripPosition(const Box& box, int grip, double reach)
 {
     if (grip == Grip_Rotation || grip == Grip_Stem)
         return GripPosition(box, Grip_Top) + Point{0, reach};
-    return box.centre + ArmTo(box, SideOf(grip));
+    return Held(box.centre + ArmTo(box, SideOf(grip)));
 }
 
 Box Resized(const Box& box, int grip, Point pointer, std::optional<double> lockedAspect)
@@ -99,10 +118,11 @@ Box Resized(const Box& box, int grip, Point pointer, std::optional<double> locke
         resized.height = side.y * stretch.y;
 
     if (lockedAspect && *lockedAspect != 0 && IsCornerGrip(grip) && resized.width != 0) {
+        // A shape so thin that its other side would pass the largest double keeps the size as dragged.
         if (std::abs(*lockedAspect) > std::abs(resized.height / resized.width))
-            resized.height = *lockedAspect * resized.width;
+            resized.height = FiniteOr(*lockedAspect * resized.width, resized.height);
         else
-            resized.width = resized.height / *lockedAspect;
+            resized.width = FiniteOr(resized.height / *lockedAspect, resized.width);
     }
     resized.centre = Rotated(anchor + ArmTo(resized, side), box.rotation, box.centre);
     return resized;

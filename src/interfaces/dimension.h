@@ -35,6 +35,7 @@ struct IDimension2D2 : Extends<IDimension2D>
 
     /// Non-zero makes a length save the position of its label.
     virtual HRESULT put_NewVersion(LONG newVersion) = 0;
+    virtual HRESULT get_NewVersion(LONG* newVersion) = 0;
     /// The font that the readout was last drawn in.
     virtual HRESULT put_FontName(BSTR name) = 0;
     virtual HRESULT get_FontName(BSTR* name) = 0;

@@ -25,9 +25,8 @@ ComPtr<IMarkupRecord> CDimension2DView::Record() const
 
 ComPtr<IMarkupRecord> CDimension2DView::RecordToRename(const String& readout, int prefix)
 {
-    const bool requested = std::exchange(updateLabel_, VARIANT_FALSE) == VARIANT_TRUE;
-    const bool isFirstDraw = !std::exchange(previousReadout_, readout);
-    const auto record = requested || !isFirstDraw ? Record() : nullptr;
+    updateLabel_ = VARIANT_FALSE;
+    const auto record = Record();
     return record && HasOutdatedReadoutName(*record, prefix, readout) ? record : nullptr;
 }
 
@@ -76,11 +75,8 @@ Readout PointListDimensionView::Express(const Measured& measured, SheetSettings&
     UnitChoice units = ChooseUnits(settings, DrawingUnit(settings, scaleUnitName, measured.quantity));
     units.scaleUnitName = scaleUnitName;
     displayUnit_ = units.displayUnit;
-    Readout readout = FormatMeasurementText(measured, units, UserNumberStyle());
-    // Precisions came with the files that save a length's label point, so a viewer that has one gets such files.
-    if (const auto dimension = Model<IDimension2D2>(); dimension && !readout.followsZoom)
-        dimension->put_NewVersion(1);
-    return readout;
+    // A precision leaves a length's label where it was: only the reviewer places it, and then a command says so.
+    return FormatMeasurementText(measured, units, UserNumberStyle());
 }
 
 /// The sheet's, else the viewer's, else the one that the drawing's scale names.

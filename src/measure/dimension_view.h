@@ -8,8 +8,8 @@
 
 namespace vexal {
 
-/// The base of the views of all measurements. They read the sheet's scale and units afresh on every draw, and keep
-/// only what tells them that the record needs a new name.
+/// The base of the views of all measurements. They read the sheet's scale and units afresh on every draw, and compare
+/// the record's readout name with what they draw.
 class CDimension2DView : public CDrawObjectViewImpl
 {
 protected:
@@ -21,11 +21,8 @@ protected:
 
     /// The record, when a readout name of it is not that of `readout`, an empty one included; else null. `prefix` is
     /// the resource string that such names begin with. A name that the reviewer gave is never the view's to change.
+    /// Every draw asks, the first after a load too: a name that is only a readout has to show the sheet as it is now.
     ComPtr<IMarkupRecord> RecordToRename(const String& readout, int prefix);
-
-private:
-    /// None before the first draw, so that merely showing a loaded markup leaves its record alone.
-    std::optional<String> previousReadout_;
 };
 
 /// The base of the views that measure a list of points: length, sum of lengths and area.

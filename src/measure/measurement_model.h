@@ -29,6 +29,10 @@ public:
     HRESULT ModifyLabel() override;
 
     HRESULT put_NewVersion(LONG newVersion) override { return Store(newVersion != 0, savesLabelPoint_); }
+    HRESULT get_NewVersion(LONG* newVersion) override
+    {
+        return newVersion ? Return(LONG{savesLabelPoint_ ? 1 : 0}, newVersion) : E_POINTER;
+    }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 

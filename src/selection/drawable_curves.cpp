@@ -19,11 +19,26 @@ std::optional<Curve> PointListCurve(std::span<const double> numbers, bool closed
     return composite.segments.empty() ? std::nullopt : std::optional<Curve>(std::move(composite));
 }
 
+/// An end at or below the start goes round once more: arcs run counter-clockwise from start to end.
+std::optional<double> EndAboveStart(double start, double end)
+{
+    if (end == start)
+        return std::nullopt;
+    if (end < start)
+        end += 360 * std::ceil((start - end) / 360);
+    if (end <= start)
+        end += 360;
+    return end > start ? std::optional(std::min(end, start + 360)) : std::nullopt; // too large to turn
+}
+
 std::optional<Curve> ArcCurve(std::span<const double> n)
 {
-    if (n.size() < 7 || n[2] < kLeastRadius || n[3] < kLeastRadius || n[5] <= n[4])
+    if (n.size() < 7 || n[2] < kLeastRadius || n[3] < kLeastRadius)
         return std::nullopt;
-    return EllipticArc{{n[0], n[1]}, n[2], n[3], n[4], std::min(n[5], n[4] + 360), n[6]};
+    const auto end = EndAboveStart(n[4], n[5]);
+    if (!end)
+        return std::nullopt;
+    return EllipticArc{{n[0], n[1]}, n[2], n[3], n[4], *end, n[6]};
 }
 
 } // namespace

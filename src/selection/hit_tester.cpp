@@ -13,8 +13,39 @@ constexpr int kDrawableAperture = 10;
 /// The sheet's drawables and the overlays' cannot be enumerated together.
 bool CanEnumerate(const VARIANT& canvas, int plane)
 {
-    return PointerIn<IVexalDisplayCanvasCOM>(canvas) && (plane == DrawPlane_Sheet || (plane & DrawPlane_Sheet) == 0);
+    return InterfaceIn<IVexalDisplayCanvasCOM>(canvas) && (plane == DrawPlane_Sheet || (plane & DrawPlane_Sheet) == 0);
 }
+
+/// Lends the select canvas what the display canvas draws with, and gives it all back when it goes.
+class Loan
+{
+public:
+    Loan(IVexalDisplayCanvasCOM& display, IVexalSelectCanvasCOM& picker)
+        : display_(display), picker_(picker), savedState_(display.GetState()), scene_(display.GetScene())
+    {
+        const Variant fonts = display.GetFontEngine();
+        picker.SetFontEngine(fonts);
+        display.FreeFontEngine(fonts);
+        picker.SetSize(display.Width(), display.Height());
+        picker.SetPickAperture(kPointAperture);
+        picker.SetScene(scene_);
+    }
+    Loan(const Loan&) = delete;
+    Loan& operator=(const Loan&) = delete;
+    ~Loan()
+    {
+        picker_.SetScene(nullptr);
+        picker_.Kill();
+        display_.SetScene(scene_);
+        display_.SetState(savedState_);
+    }
+
+private:
+    IVexalDisplayCanvasCOM& display_;
+    IVexalSelectCanvasCOM& picker_;
+    const int savedState_;
+    VexalScene* const scene_;
+};
 
 ComPtr<IUnknown> ObjectOf(ISelectionID2& hit)
 {
@@ -25,21 +56,30 @@ ComPtr<IUnknown> ObjectOf(ISelectionID2& hit)
 } // namespace
 
 template <class Question>
-HRESULT CGraphicalHitTester::OnPlane(const VARIANT& canvas, int plane, Question ask)
+HRESULT CGraphicalHitTester::OnLoan(const VARIANT& canvas, Question ask)
 {
-    auto* display = PointerIn<IVexalDisplayCanvasCOM>(canvas);
+    // Queried, not cast: a caller may hand over any object.
+    const auto display = InterfaceIn<IVexalDisplayCanvasCOM>(canvas);
+    if (canvas.vt == VT_BYREF && canvas.byref && !display)
+        return E_FAIL;
     if (!selectCanvas_)
         selectCanvas_ = Create<IVexalSelectCanvasCOM>(IVexalSelectCanvasCOM::kProgId);
     if (!display || !selectCanvas_)
         return E_POINTER;
 
-    selectCanvas_->SetScene(display->GetScene());
-    selectCanvas_->SetPickAperture(kPointAperture);
-    selectCanvas_->SetDrawPlane(plane);
-    const HRESULT result = Guarded([&] { return ask(*selectCanvas_); });
-    selectCanvas_->SetDrawPlane(DrawPlane_All);
-    selectCanvas_->SetScene(nullptr);
-    return result;
+    const Loan loan(*display, *selectCanvas_);
+    return Guarded([&] { return ask(*selectCanvas_); });
+}
+
+template <class Question>
+HRESULT CGraphicalHitTester::OnPlane(const VARIANT& canvas, int plane, Question ask)
+{
+    return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
+        picker.SetDrawPlane(plane);
+        const HRESULT result = ask(picker);
+        picker.SetDrawPlane(DrawPlane_All);
+        return result;
+    });
 }
 
 HRESULT CGraphicalHitTester::HitPoint(DevicePoint at, const VARIANT& canvas, int plane, ISelectionID2** hit)
@@ -63,14 +103,19 @@ HRESULT CGraphicalHitTester::HitUIOnly(int x, int y, VARIANT canvas, ISelectionI
 
 HRESULT CGraphicalHitTester::HitRegion(int x1, int y1, int x2, int y2, VARIANT canvas, IQzCollection** hits)
 {
-    return OnPlane(canvas, DrawPlane_Markup, [&](IVexalSelectCanvasCOM& picker) {
+    // The plane stays the markups' until the next pick sets one.
+    return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
+        picker.SetDrawPlane(DrawPlane_Markup);
+        const auto picks = picker.PickRegion({x1, y1}, {x2, y2});
         ComPtr<IQzCollection> found;
         RETURN_IF_FAILED(CreateInstance(kCollectionProgId, found));
+        RETURN_IF_FAILED(found.AssignTo(hits));
+        found->put__IsNamed(VARIANT_FALSE);
         std::unordered_set<IUnknown*> seen; // a callout is hit once for each part
-        for (const Pick& pick : picker.PickRegion({x1, y1}, {x2, y2}))
+        for (const Pick& pick : picks)
             if (const auto hit = Query<ISelectionID2>(pick.tag); hit && seen.insert(ObjectOf(*hit).Get()).second)
                 found->_Add(hit.Get(), {});
-        return found.AssignTo(hits);
+        return S_OK;
     });
 }
 
@@ -88,7 +133,8 @@ HRESULT CGraphicalHitTester::GetNextDrawableInfo(VARIANT canvas, int plane, VARI
 {
     if (!CanEnumerate(canvas, plane))
         return E_FAIL;
-    return OnPlane(canvas, plane, [&](IVexalSelectCanvasCOM& picker) {
+    // The enumeration is the one that the last `HitDrawables` started, on its plane.
+    return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
         const auto pick = picker.NextPickedDrawable();
         return ReturnVariant(pick ? Variant::Doubles(pick->parameters) : Variant(), info);
     });
@@ -106,7 +152,7 @@ HRESULT CGraphicalHitTester::HitObjectNode(int x, int y, VARIANT canvas, VARIANT
 
 HRESULT CGraphicalHitTester::HitMarkupDrawables(int x, int y, VARIANT canvas, int* count)
 {
-    RETURN_IF_FAILED(Return(0, count));
+    // A refusal leaves the count as it was.
     return canvas.vt == VT_BYREF ? HitDrawables(x, y, canvas, DrawPlane_Markup, count) : E_POINTER;
 }
 
@@ -114,9 +160,10 @@ HRESULT CGraphicalHitTester::GetNextMarkupDrawableID(VARIANT canvas, ISelectionI
 {
     if (!CanEnumerate(canvas, DrawPlane_Markup))
         return E_FAIL;
-    return OnPlane(canvas, DrawPlane_Markup, [&](IVexalSelectCanvasCOM& picker) {
+    // Past the last drawable the caller's pointer stays as it was.
+    return OnLoan(canvas, [&](IVexalSelectCanvasCOM& picker) {
         const auto pick = picker.NextPickedDrawable();
-        return Query<ISelectionID2>(pick ? pick->tag : nullptr).CopyTo(hit);
+        return pick ? Query<ISelectionID2>(pick->tag).CopyTo(hit) : S_OK;
     });
 }
 

@@ -26,7 +26,11 @@ public:
     HRESULT GetNextMarkupDrawableID(VARIANT canvas, ISelectionID2** hit) override;
 
 private:
-    /// Runs `ask` on the select canvas, set up for that plane; E_POINTER without a display or a select canvas.
+    /// Runs `ask` on the select canvas while the display canvas lends it what it draws with. E_POINTER without a
+    /// display or a select canvas, E_FAIL for another object in place of the display canvas.
+    template <class Question>
+    HRESULT OnLoan(const VARIANT& canvas, Question ask);
+    /// The same on that plane, and all planes again afterwards.
     template <class Question>
     HRESULT OnPlane(const VARIANT& canvas, int plane, Question ask);
 

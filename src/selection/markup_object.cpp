@@ -1,5 +1,7 @@
 #include "selection/markup_object.h"
 
+#include <map>
+
 namespace vexal {
 namespace {
 
@@ -20,26 +22,53 @@ bool IsMarkupProperty(const QMXProperty& property)
     return std::ranges::find(kRecordFields, field) != std::end(kRecordFields);
 }
 
-std::vector<QMXProperty> PropertiesOf(Observable* object)
+/// Copies of the properties of one object, in the order handed over, with an index by category and name.
+class PropertiesCollector
+{
+public:
+    void Add(const QMXProperty& property)
+    {
+        properties_.push_back(property);
+        index_[property.category][property.name] = properties_.size() - 1;
+    }
+
+    const std::vector<QMXProperty>& Properties() const { return properties_; }
+
+private:
+    std::vector<QMXProperty> properties_;
+    std::map<String, std::map<String, std::size_t>> index_;
+};
+
+void AddAll(const std::vector<QMXProperty>& properties, PropertiesCollector& collector)
+{
+    for (const QMXProperty& property : properties)
+        collector.Add(property);
+}
+
+/// A stored instance's definition and its own container each count: a field that both hold counts twice.
+void GatherProperties(Observable* object, PropertiesCollector& collector)
 {
     if (auto* element = dynamic_cast<ObservableContentElement*>(object))
-        return element->Properties().getProperties();
+        return AddAll(element->Properties().getProperties(), collector);
     if (auto* instance = dynamic_cast<ObservableInstance*>(object))
-        return PropertiesOf(instance->Element());
-
-    std::vector<QMXProperty> properties;
-    if (auto* stored = dynamic_cast<ObservableLegacyStoredInstance*>(object))
-        properties = stored->getInstanceProperties().getProperties();
+        return GatherProperties(instance->Element(), collector);
+    if (auto* stored = dynamic_cast<ObservableLegacyStoredInstance*>(object)) {
+        QMXPropertyPtrContainer defined;
+        stored->getInstanceProperties(defined);
+        for (const QMXProperty* property : defined.Pointers())
+            collector.Add(*property);
+    }
     if (auto* legacy = dynamic_cast<ObservableLegacyInstance*>(object))
-        std::ranges::copy(legacy->Properties().getProperties(), std::back_inserter(properties));
-    return properties;
+        AddAll(legacy->Properties().getProperties(), collector);
 }
 
 } // namespace
 
 bool IsMarkupObject(Observable* object)
 {
-    const auto properties = PropertiesOf(object);
+    PropertiesCollector collector;
+    GatherProperties(object, collector);
+    const auto& properties = collector.Properties();
     return std::ranges::find(properties, u"Markup", &QMXProperty::category) != properties.end()
            || std::ranges::count_if(properties, IsMarkupProperty) >= kFieldsOfAMarkup;
 }

@@ -34,7 +34,7 @@ bool CharsCommandImpl::ReadTarget(const Params& params, ParamId idParam, ParamId
         return false;
     const bool hasId = ReadAddress(params, idParam, pageParam);
     const Variant* wrapper = params.Find(idParam) ? nullptr : params.Find(wrapperParam);
-    givenWrapper_ = wrapper ? PointerIn<ITextWrapper>(*wrapper) : nullptr;
+    givenWrapper_ = wrapper ? InterfaceIn<ITextWrapper>(*wrapper) : nullptr; // any object may come here
     return hasId || givenWrapper_;
 }
 

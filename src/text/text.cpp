@@ -67,6 +67,8 @@ HRESULT CText2D::put_Center(double x, double y)
 
 HRESULT CText2D::Move(double deltaX, double deltaY)
 {
+    if (!MovesReversibly({Point{box_.x, box_.y}, Point{box_.x + box_.width, box_.y + box_.height}}, {deltaX, deltaY}))
+        return E_FAIL;
     put_X(box_.x + deltaX);
     return put_Y(box_.y + deltaY);
 }

@@ -203,6 +203,9 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
     Run("do ModifyTagCmd 1=12 2=\"A1\" 21=3.0 22=5.0 23=5.0 24=1\nundo");
     EXPECT_EQ(Ops(), order);
+    // A leader added and taken away again leaves the text where it was, below the ellipse.
+    Run(AddLeader(15, "4 5 3 5 1 7") + "undo");
+    EXPECT_EQ(Ops(), order);
 }
 
 TEST_F(Callout, SelectingAndDraggingKeepTheOrderInWhichItIsDrawnAndReloaded)

@@ -33,6 +33,11 @@ TEST_F(ModelBase, ANewModelHasNoFormatSetAndMostTakeNone)
         SCOPED_TRACE(ToUtf8(kind.model.name));
         const auto model = Create<IDrawObject2D>(kind.model);
         ASSERT_TRUE(model);
+        // Asking what a drawn kind offers answers from the defaults, and gives the model no set.
+        VARIANT_BOOL offered = VARIANT_FALSE;
+        if (!kind.handlesChangesItself) {
+            EXPECT_EQ(model->IsFormatPropertyEnabled(FormatProperty_LineColor, &offered), S_OK);
+        }
         EXPECT_EQ(PointerIn<ObjectFormatProperties>(GetValue(*model, &IDrawObject2D::get_FormatProperties)) != nullptr,
                   kind.hasASet);
         EXPECT_EQ(

@@ -79,6 +79,17 @@ TEST_F(OtherViewers, EveryMarkupUnderThePointerCanBeListed)
         ids.push_back(host::IdOf(*GetObject<IDrawObject2D>(*hit, &ISelectionID2::get_DrawObject)));
     }
     EXPECT_THAT(ids, testing::ElementsAre(1, 10));
+
+    // A canvas that is none is refused, and the count stays.
+    int kept = 7;
+    EXPECT_EQ(tester->HitMarkupDrawables(at.x, at.y, Variant::ByRef<void>(nullptr), &kept), E_FAIL);
+    EXPECT_EQ(kept, 7);
+
+    // Past the last one, what the caller holds stays.
+    const auto held = Create<ISelectionID2>(classes::SelectionID);
+    ISelectionID2* out = held.Get();
+    EXPECT_EQ(tester->GetNextMarkupDrawableID(canvas, &out), S_OK);
+    EXPECT_EQ(out, held.Get());
 }
 
 TEST_F(OtherViewers, ACommandBringsBackTheSheetThatWasShown)

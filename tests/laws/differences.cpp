@@ -126,11 +126,15 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
     return differences;
 }
 
-/// A saved number keeps 12 significant digits. What is drawn from several of them, turned or divided by a small radius,
-/// may lose the last of them, and 11 are still far more than any real change leaves.
-bool AreNearlySame(double a, double b, double scale = 1)
+/// A saved number keeps 12 significant digits, so it is off by at most half a unit in the 12th digit of the sheet,
+/// which measures up to some tens of inches. What is drawn is worked out from several of them, turned about a centre,
+/// scaled or divided by a small radius, which may multiply that by some tens: still far less than any real change
+/// leaves.
+constexpr double kSheetExtent = 100;
+
+bool AreNearlySame(double a, double b, double scale = kSheetExtent)
 {
-    return std::abs(a - b) <= 1e-11 * std::max({scale, std::abs(a), std::abs(b)});
+    return std::abs(a - b) <= 5e-11 * std::max({scale, std::abs(a), std::abs(b)});
 }
 
 /// An angle in degrees; a turn of 0 and one of 360 are the same.

@@ -77,6 +77,29 @@ TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
     EXPECT_THAT(Saved(), HasSubstr(R"(IsMarkup="false")"));
 }
 
+TEST_F(RoundTrips, AStampThatIsNoMarkupGainsNoRecord)
+{
+    host::ReplaceFile(
+        "st.xml",
+        R"(<Markups Version="4.1"><Stamp Id="mark" Stream="symbol 0 0 2 1&#10;polyline 0 0 2 0&#10;end&#10;"/>)"
+        R"(<Sheet Name="A1" Width="34" Height="22">)"
+        R"(<CustomStamp Guid="{2A5B11D1-BCC1-4D27-B8D9-20C20112D88A}" TranslationX="3." TranslationY="4." )"
+        R"(Scale="1." Inch2Paper="1." OriginalRotation="0." Z2dResGuid="mark" Name="Mark" Cloud="-1" )"
+        R"(Rotation="0." IsMarkup="false"/></Sheet></Markups>)");
+    Run(R"(load "st.xml")");
+    const std::string loaded = Saved();
+    EXPECT_THAT(loaded, Not(HasSubstr("<Record")));
+    EXPECT_THAT(loaded, Not(HasSubstr("VexalInstanceID")));
+    EXPECT_EQ(Markups().at(0)["type"], "");
+
+    Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\nundo");
+    EXPECT_EQ(Saved(), loaded);
+    Run("menu select-all\nmenu copy\nmenu paste");
+    EXPECT_THAT(Saved(), Not(HasSubstr("<Record")));
+    ExpectToSurvive(1);
+}
+
 TEST_F(RoundTrips, APolylineOfAnotherTypeKeepsItsRecord)
 {
     Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Arrow" 24=[1 1 4 2])"
@@ -170,6 +193,86 @@ TEST_F(RoundTrips, ATurnedLineStaysTurnedWhereverItMoves)
     const Json line = Drawing().at(0);
     EXPECT_TRUE(Near(line["args"], {-2, 2, 0, 2}));
     EXPECT_TRUE(Near(line["matrix"], {0, -1, 1, 1, 0, 3}));
+    ExpectToSurvive(1);
+}
+
+TEST_F(RoundTrips, ACopyOfAModelThatIsNoMarkupGetsNoRecord)
+{
+    Register("R1");
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1 6 4 7])"
+        "\n"
+        R"(do CreateRectangleCmd 1=2 3=0 2="A1" 122="Rectangle" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
+        "\n"
+        R"(do CreateEllipse2DCmd 1=3 3=0 2="A1" 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)"
+        "\n"
+        R"(do CreateTextCmd 1=4 2="A1" 3=0 30=true 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note"))"
+        "\n"
+        R"(do CreateCustomStampCmd 21=5 22=0 23="A1" 29="R1" 25=10.0 26=10.0)");
+    for (const MarkupId id : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(id);
+        Model(id)->put_IsMarkup(VARIANT_FALSE);
+        ComPtr<IUnknown> clone;
+        ASSERT_EQ(Model(id)->MakeCloneCmd(clone.Out(), id + 10, -1, VARIANT_FALSE), S_OK);
+        Viewer().Transmit(Query<IDataChangeCommand>(clone));
+        ASSERT_TRUE(Model(id + 10));
+        EXPECT_EQ(GetValue(*Model(id + 10), &IDrawObject2D::get_IsMarkup), VARIANT_FALSE);
+    }
+    const std::vector<Json> markups = Markups();
+    ASSERT_EQ(markups.size(), 10U);
+    for (std::size_t i = 5; i < markups.size(); ++i) {
+        SCOPED_TRACE(markups[i].dump());
+        EXPECT_EQ(markups[i]["status"], "");
+        EXPECT_EQ(markups[i]["label"], "");
+    }
+}
+
+TEST_F(RoundTrips, ALineTurnsAboutACentreAtMinusOneToo)
+{
+    // One line is made about (-1, -1), the other is moved there.
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[-2.0 -1.0 0.0 -1.0] 27=90.0)"
+        "\n"
+        R"(do CreatePolyline2DCmd 21=2 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0] 27=90.0)"
+        "\n"
+        R"(do MoveCmd 1=2 4="A1" 2=-3.0 3=-3.0)");
+    for (const Json& line : Drawing()) {
+        EXPECT_TRUE(Near(line["args"], {-2, -1, 0, -1}));
+        ASSERT_TRUE(line.contains("matrix"));
+        EXPECT_TRUE(Near(line["matrix"], {0, -1, -2, 1, 0, 0}));
+    }
+    EXPECT_EQ(Drawing().size(), 2U);
+    ExpectToSurvive(1);
+    ExpectToSurvive(2);
+}
+
+TEST_F(RoundTrips, AnAddedLeaderTurnsAboutACentreAtMinusOneToo)
+{
+    Run(R"(group
+           do CreateRectangleCmd 1=12 3=0 2="A1" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0
+           do CreatePolyline2DCmd 21=11 22=0 23="A1" 35=1 24=[6 5.25 7 5.25 9 3]
+           do CreateTextCmd 1=14 3=0 2="A1" 21=4.6 22=4.8 23=0.8 25=0.4 26=0.1 27=text("Door")
+           do CreateShapeCmd 21=10 22=0 23="A1" 25=12 26=11 27=14 30=0s
+           end
+           do AddLeaderCmd 21=15 24=10 22=0 23="A1" 26=[-2 -1 -1 -1 0 -1] 27=90.0)");
+    const std::vector<Json> drawing = Drawing();
+    const auto leader = std::ranges::find_if(drawing, [](const Json& drawn) {
+        return drawn["op"] == "AddInchPolyline" && Near(drawn["args"], {-2, -1, -1, -1, 0, -1});
+    });
+    ASSERT_NE(leader, drawing.end());
+    ASSERT_TRUE(leader->contains("matrix"));
+    EXPECT_TRUE(Near((*leader)["matrix"], {0, -1, -2, 1, 0, 0}));
+}
+
+TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)
+{
+    host::ReplaceFile("untyped.xml",
+                      R"(<Markups Version="4.1"><Sheet Name="A1" Width="34" Height="22">
+<Ellipse2D Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" CenterX="8." CenterY="3." MajorRadius="3." MinorRadius="1." Cloud="-1" Rotation="30." IsMarkup="true"/>
+</Sheet></Markups>)");
+    Run(R"(load "untyped.xml")");
+    const std::string loaded = Saved();
+    ASSERT_THAT(loaded, Not(HasSubstr("Type=")));
+    Run("do DeleteDrawObjectCmd 1=1 2=\"A1\"\nundo");
+    EXPECT_EQ(Saved(), loaded);
     ExpectToSurvive(1);
 }
 

@@ -47,7 +47,7 @@ TEST_F(LengthMeasurement, IsDrawnAsADimensionInFeetAndInches)
     EXPECT_FALSE(drawn[2].contains("arrows"));
     EXPECT_TRUE(Near(TextPlace(2.08), {2.08, 3.315, 53.130102}));
     EXPECT_THAT(Saved(),
-                testing::ContainsRegex("Points=\"1. 1. 4. 5. 2.0[78][0-9]* 3.31[45][0-9]*\" IsSketch=\"false\" "
+                testing::ContainsRegex("Points=\"1. 1. 4. 5.\" IsSketch=\"false\" "
                                        "VexalInstanceID=\"[^\"]+:A1\" Cloud=\"-1\" Rotation=\"0.\" IsMarkup=\"true\""));
     ExpectToSurvive(1);
 }
@@ -70,6 +70,51 @@ TEST_F(LengthMeasurement, SavesItsLabelPointOnlyWhenItWasChosenButAlwaysBothEnds
     EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 3. 1. 2. 3.");
     Reload();
     EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 3. 1. 2. 3.");
+}
+
+TEST_F(LengthMeasurement, SavesNoLabelPointThatTheReviewerDidNotPlace)
+{
+    Create("1.0 1.0 4.0 1.0");
+    Run(R"(do CreatePolyline2DCmd 21=2 22=0 23="A1" 24=[1 5 4 5 4 7] 31=3 32=true
+do CreatePolyline2DCmd 21=3 22=0 23="A1" 24=[1 9 4 9 4 11] 31=4 32=true)");
+    const std::string points[] = {Saved("Length2D", "Points"), Saved("SumLength2D", "Points"),
+                                  Saved("Area2D", "Points")};
+    EXPECT_EQ(points[0], "1. 1. 4. 1.");
+    Run("set decimal-precision 2");
+    EXPECT_EQ(Saved("Length2D", "Points"), points[0]);
+    EXPECT_EQ(Saved("SumLength2D", "Points"), points[1]);
+    EXPECT_EQ(Saved("Area2D", "Points"), points[2]);
+
+    // A command places the label when it moves it alone; an end that moves carries it along as it was.
+    const std::pair<const char*, const char*> modifies[] = {
+        {"click 2.5 1.4\ndrag 2.5 1.525 2.5 2", "1. 1. 4. 1. 2.5 2."},
+        {R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 2.5 2])", "1. 1. 4. 1. 2.5 2."},
+        {R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 5 1 3 1.525])", "1. 1. 5. 1."},
+    };
+    const std::string unplaced = Saved();
+    for (const auto& [modify, saved] : modifies) {
+        SCOPED_TRACE(modify);
+        Run(modify);
+        EXPECT_EQ(Saved("Length2D", "Points"), saved);
+        Run("undo");
+        EXPECT_EQ(Saved(), unplaced);
+        Run("redo");
+        EXPECT_EQ(Saved("Length2D", "Points"), saved);
+        Run("undo");
+    }
+}
+
+TEST_F(LengthMeasurement, ComesBackUnplacedFromTheUndoOfALabelDrag)
+{
+    LoadSheet(R"(<Length2D Guid="{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="4. 4. 8. 4." IsSketch="false" )"
+              R"(Cloud="-1" Rotation="0." IsMarkup="true"/>)");
+    const std::string loaded = Saved();
+    Run("click 4.0 4.3\ndrag 6 4.52 6 5");
+    EXPECT_EQ(Saved("Length2D", "Points"), "4. 4. 8. 4. 6. 5.");
+    Run("undo");
+    EXPECT_EQ(Saved(), loaded);
+    Run("redo");
+    EXPECT_EQ(Saved("Length2D", "Points"), "4. 4. 8. 4. 6. 5.");
 }
 
 TEST_F(LengthMeasurement, IsEditedByItsGrips)

@@ -125,6 +125,18 @@ TEST_F(ReadoutName, WithoutAReadoutIsTheBarePrefix)
     EXPECT_EQ(Field("name", 1), "Angle: ~ 45.0 \u00B0");
 }
 
+TEST_F(ReadoutName, ALoadedReadoutNameShowsTheReadoutOfTheSheetItIsLoadedInto)
+{
+    Run(std::string(kLength) + "\nangle 2 10 10 12 12 30 75");
+    Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 24=[1.0 5.0 4.0 5.0] 31=2 32=true)");
+    Run(R"(do UpdateMetaDataCmd 1=3 2="A1" 100="Name" 101="Hall")");
+    Run("save \"inches.xml\"\nset display-unit 6\nset angle-unit 1\nload \"inches.xml\"");
+    EXPECT_EQ(Field("name", 0), "Measurement: ~ 76 mm");
+    EXPECT_EQ(Field("label", 0), "Measurement: ~ 76 mm");
+    EXPECT_EQ(Field("name", 1), "Angle: ~ 0.79 rad");
+    EXPECT_EQ(Field("name", 2), "Hall") << "a name that the reviewer gave outlasts a reload";
+}
+
 TEST_F(ReadoutName, AGivenLabelOutlastsTheFirstDraw)
 {
     Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 122="Length Measurement" 110="Hall")");

@@ -14,6 +14,8 @@ CTag::CTag() : CCurve2DImpl(kKind) {}
 
 HRESULT CTag::Move(double deltaX, double deltaY)
 {
+    if (!MovesReversibly({centre_, rotationCentre_}, {deltaX, deltaY}))
+        return E_FAIL;
     centre_ += {deltaX, deltaY};
     rotationCentre_ += {deltaX, deltaY};
     return S_OK;

@@ -72,7 +72,7 @@ ComPtr<IMarkupRecord> CreateCommandImpl::AddMarkupRecord(const CommandContext& c
     record_ = std::move(handle);
     if (!record || Failed(page->LinkRecord(IdOf(&model), record.Get())))
         return nullptr;
-    if (complete && Failed(Guarded([&] { return complete(*record); })))
+    if (complete && Failed(Guarded([&, &filled = *record] { return complete(filled); })))
         return nullptr;
     context.PostMarkupLockChange(*record);
     return std::move(record);

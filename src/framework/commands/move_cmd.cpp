@@ -13,9 +13,15 @@ bool CMoveCmd::Apply(const CommandContext& context)
     return MoveBy(context, delta_, HiddenView::Then::ShowIt);
 }
 
+/// Moves back before the view is hidden, and redraws a callout's part through its callout.
 void CMoveCmd::Revert(const CommandContext& context)
 {
-    MoveBy(context, -delta_, HiddenView::Then::ShowItsCallout);
+    const auto model = context.FindMarkup(address_);
+    const auto movable = Query<IDrawObjectModify2D>(model);
+    if (!movable)
+        return;
+    movable->Move(-delta_.x, -delta_.y);
+    const HiddenView redrawn(context, *model, HiddenView::Then::ShowItsCallout);
 }
 
 bool CMoveCmd::MoveBy(const CommandContext& context, Point delta, HiddenView::Then then) const

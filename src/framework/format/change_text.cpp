@@ -47,10 +47,13 @@ std::optional<Variant> TypedValue(StringView type, StringView text)
     return type.ends_with(kEscape) ? VariantFromText(Unescaped(text), vt) : VariantFromText(text, vt);
 }
 
+/// Blanks, at most one sign, then a digit: "+-19" is no number, or a hostile text would pass as type 0.
 bool StartsWithNumber(StringView text)
 {
-    const std::size_t first = text.find_first_not_of(u" \t+-");
-    return first != StringView::npos && text[first] >= u'0' && text[first] <= u'9';
+    std::size_t first = text.find_first_not_of(u" \t\n\v\f\r");
+    if (first != StringView::npos && (text[first] == u'+' || text[first] == u'-'))
+        ++first;
+    return first < text.size() && text[first] >= u'0' && text[first] <= u'9';
 }
 
 } // namespace

@@ -115,6 +115,12 @@ FormatPropertyType PropertyOfUiCommand(int commandId)
     return FormatProperty_None;
 }
 
+bool TakesUiValue(int commandId)
+{
+    return std::ranges::find(kValueCommands, commandId, &std::pair<int, FormatPropertyType>::first)
+           != std::end(kValueCommands);
+}
+
 HRESULT ObjectFormatPropertiesImp::OnUiCommand(int, LONG wparam, std::intptr_t lparam, LONG, UiItemTarget& target)
 {
     const int commandId = wparam & 0xFFFF;

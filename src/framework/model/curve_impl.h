@@ -20,6 +20,8 @@ public:
 
     HRESULT Move(double deltaX, double deltaY) override
     {
+        if (!MovesReversibly({centre_}, {deltaX, deltaY}))
+            return E_FAIL;
         centre_ += {deltaX, deltaY};
         return Store(centre_, rotationCentre_);
     }
@@ -74,7 +76,7 @@ public:
 
     HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override
     {
-        if (FormatProperty* property = FindProperty(this->Format(), type))
+        if (FormatProperty* property = this->OwnProperty(type))
             return Return(GetValue(*property, &FormatProperty::GetEnabled), enabled);
         return Return(ToVariantBool(IsEnabledByDefault(TypeCode(), type)), enabled);
     }

@@ -177,8 +177,11 @@ public:
         });
     }
 
+    /// The name stays for later saves, so a call that writes nothing must not change it.
     HRESULT SerializeAsType(BSTR elementName, VARIANT serializer, unsigned flags) override
     {
+        if (!PointerIn<QMXCore::QMXXMLSerializer>(serializer))
+            return E_FAIL;
         elementName_ = TextOf(elementName);
         return Serialize(serializer, flags);
     }
@@ -238,6 +241,12 @@ protected:
             format_ = ownedFormat_.get();
         }
         return *format_;
+    }
+
+    /// The property of that type in the model's set; null, and no set made, when the model has none.
+    FormatProperty* OwnProperty(FormatPropertyType type) const
+    {
+        return format_ ? FindProperty(*format_, type) : nullptr;
     }
 
     /// Leaves the set in use but its deletion to someone else.

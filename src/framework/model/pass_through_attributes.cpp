@@ -4,19 +4,52 @@
 #include "platform/com/safe_array.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vexal {
 
 void PassThroughAttributes::Keep(StringView name, StringView value)
 {
-    const auto place = std::ranges::partition_point(
-        attributes_, [&](const auto& attribute) { return Collate(attribute.first, name) < 0; });
-    if (place == attributes_.end() || place->first != name)
-        attributes_.emplace(place, name, value);
+    if (!attributes_.empty() && Collate(attributes_.back().first, name) >= 0)
+        isSorted_ = false;
+    attributes_.emplace_back(name, value);
+}
+
+void PassThroughAttributes::Sort() const
+{
+    if (std::exchange(isSorted_, true))
+        return;
+    const auto isBefore = [](const auto& a, const auto& b) { return Collate(a.first, b.first) > 0; };
+    if (std::ranges::is_sorted(attributes_, isBefore)) { // each name before the one that came before it
+        std::ranges::reverse(attributes_);
+        return;
+    }
+    // Each name is folded once, so that the sort compares plain characters; names that fold alike go by `Collate`.
+    // A stable sort keeps a repeated name's first value in front, and only that one stays.
+    struct Entry
+    {
+        String folded;
+        std::pair<String, String>* attribute;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(attributes_.size());
+    for (auto& attribute : attributes_)
+        entries.push_back({FoldCase(attribute.first), &attribute});
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+        const int order = a.folded.compare(b.folded);
+        return order != 0 ? order < 0 : Collate(a.attribute->first, b.attribute->first) < 0;
+    });
+    std::vector<std::pair<String, String>> sorted;
+    sorted.reserve(entries.size());
+    for (Entry& entry : entries)
+        if (sorted.empty() || sorted.back().first != entry.attribute->first)
+            sorted.push_back(std::move(*entry.attribute));
+    attributes_ = std::move(sorted);
 }
 
 void PassThroughAttributes::WriteTo(QMXCore::XmlElement& element) const
 {
+    Sort();
     for (const auto& [name, value] : attributes_)
         element.Add(name, value);
 }
@@ -24,6 +57,7 @@ void PassThroughAttributes::WriteTo(QMXCore::XmlElement& element) const
 Variant PassThroughAttributes::ToParam() const
 {
     std::vector<Bstr> texts;
+    Sort();
     for (const auto& [name, value] : attributes_) {
         texts.emplace_back(name);
         texts.emplace_back(value);

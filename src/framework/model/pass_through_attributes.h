@@ -23,7 +23,15 @@ public:
     static void HandOver(const VARIANT& param, IPersistable2& model);
 
 private:
-    std::vector<std::pair<String, String>> attributes_;
+    /// Puts the attributes in dictionary order, which only writing needs, and drops the later values of a repeated
+    /// name. Those of a file that this library wrote come in that order already, and those in the opposite order only
+    /// need turning round; any other order costs a sort.
+    void Sort() const;
+
+    /// In the order in which they came until they are written, then in dictionary order. Loading only appends, so a
+    /// file with many of them loads in linear time whatever their order.
+    mutable std::vector<std::pair<String, String>> attributes_;
+    mutable bool isSorted_ = true;
 };
 
 } // namespace vexal

@@ -3,29 +3,42 @@
 #include "framework/model/format_dependencies.h"
 #include "markups/ellipse/ellipse_commands.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vexal {
 namespace {
 
+constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr ModelKind kKind{u"Ellipse2D", classes::Ellipse2D, classes::Ellipse2DView, classes::Ellipse2DControl};
 
 } // namespace
 
 CEllipse2D::CEllipse2D() : Labelled(kKind) {}
 
+/// A huge radius on a far centre reaches past the largest double: the bounds stop there, so that they stay finite.
 HRESULT CEllipse2D::BoundingBox(IUnknown* bounds)
 {
+    const auto held = [](Point point) {
+        return Point{std::clamp(point.x, -kLargest, kLargest), std::clamp(point.y, -kLargest, kLargest)};
+    };
     const double radius = std::max(major_, minor_);
-    return ReturnBounds(std::array{centre_ - Point{radius, radius}, centre_ + Point{radius, radius}}, bounds);
+    return ReturnBounds(std::array{held(centre_ - Point{radius, radius}), held(centre_ + Point{radius, radius})},
+                        bounds);
 }
 
 ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& target)
 {
     auto command = MakeEllipseCmd(classes::CreateEllipse2DCmd, Variant(target.id), Variant(target.page), BoxOf(*this));
-    if (command)
+    if (command) {
+        // The radii as they are: a box holds twice them, which may have been cut to the largest double.
+        command->put_Param(EllipseCmd_Param_MajorRadius, Variant(major_));
+        command->put_Param(EllipseCmd_Param_MinorRadius, Variant(minor_));
         command->put_Param(Cmd_Param_OverlayLevel, Variant(target.level));
+    }
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
-    if (command && !markupType_.empty())
+    if (command)
         command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
     if (command)
         command->put_Param(Cmd_Param_IsMarkup, Variant::Bool(isMarkup_));

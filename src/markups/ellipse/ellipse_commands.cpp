@@ -6,17 +6,34 @@
 namespace vexal {
 namespace {
 
-bool ReadBox(const Params& params, Box& box)
+/// The radii as given, with the box that they fill; the box's sizes pass the largest double where twice a radius does.
+bool ReadShape(const Params& params, Box& box, double& major, double& minor)
 {
-    if (HasCornerParams(params))
-        return ReadCornerParams(params, box);
-    const auto major = params.Number(EllipseCmd_Param_MajorRadius);
-    const auto minor = params.Number(EllipseCmd_Param_MinorRadius);
-    box.width = 2 * major.value_or(0);
-    box.height = 2 * minor.value_or(0);
-    return major && minor && IsFinite({box.width, box.height}) && params.Require(EllipseCmd_Param_CenterX, box.centre.x)
+    if (HasCornerParams(params)) {
+        if (!ReadCornerParams(params, box))
+            return false;
+        major = box.width / 2;
+        minor = box.height / 2;
+        return true;
+    }
+    const auto givenMajor = params.Number(EllipseCmd_Param_MajorRadius);
+    const auto givenMinor = params.Number(EllipseCmd_Param_MinorRadius);
+    major = givenMajor.value_or(0);
+    minor = givenMinor.value_or(0);
+    box.width = 2 * major;
+    box.height = 2 * minor;
+    return givenMajor && givenMinor && IsFinite({major, minor})
+           && params.Require(EllipseCmd_Param_CenterX, box.centre.x)
            && params.Require(EllipseCmd_Param_CenterY, box.centre.y)
            && params.Require(Cmd_Param_Rotation, box.rotation);
+}
+
+/// A new ellipse needs a box that holds twice its radii.
+bool ReadBox(const Params& params, Box& box)
+{
+    double major = 0;
+    double minor = 0;
+    return ReadShape(params, box, major, minor) && IsFinite({box.width, box.height});
 }
 
 VARIANT_BOOL ReadVisible(const Params& params)
@@ -41,7 +58,7 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
         return false;
     ReadRecordParams(params);
     visible_ = ReadVisible(params);
-    markupType_ = params.Text(Cmd_Param_MarkupType).value_or(u"");
+    markupType_ = params.Text(Cmd_Param_MarkupType);
     isMarkup_ = params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_TRUE);
     if (!HasCornerParams(params))
         KeepParamsAsRead();
@@ -58,23 +75,33 @@ void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3
 {
     using markup_type::kEllipse;
     if (!IsOnNamedPage() || (isMarkup_ != VARIANT_TRUE && !NamesARecord())) {
-        model.put_MarkupType(Bstr(markupType_));
+        model.put_MarkupType(Bstr(markupType_.value_or(u"")));
         return;
     }
     AddMarkupRecord(context, model, {kEllipse, kEllipse, GiveLabel(model, kEllipse)});
-    model.put_MarkupType(Bstr(markupType_.empty() && isMarkup_ == VARIANT_TRUE ? StringView(kEllipse) : markupType_));
+    // A copy gives the type that its model had, which a loaded markup may lack.
+    model.put_MarkupType(Bstr(markupType_.value_or(isMarkup_ == VARIANT_TRUE ? String(kEllipse) : String())));
     model.put_IsMarkup(isMarkup_);
 }
 
 bool CModifyEllipse2DCmd::ReadParams(const Params& params)
 {
     afterChange_ = ReadVisible(params) == VARIANT_TRUE ? HiddenView::Then::ShowIt : HiddenView::Then::LeaveItHidden;
-    return ReadAddress(params) && ReadBox(params, wanted_.box);
+    return ReadAddress(params) && ReadShape(params, wanted_.placed.box, wanted_.major, wanted_.minor);
 }
 
-void CModifyEllipse2DCmd::Assign(IEllipse2D& model, const PivotedBox& state) const
+EllipseState CModifyEllipse2DCmd::StateOf(IEllipse2D& model) const
 {
-    GiveBox(model, state);
+    return {PivotedBox::Of(model), GetValue(model, &IEllipse2D::get_MajorRadius),
+            GetValue(model, &IEllipse2D::get_MinorRadius)};
+}
+
+void CModifyEllipse2DCmd::Assign(IEllipse2D& model, const EllipseState& state) const
+{
+    const auto ellipse = Query<IEllipse2DModify>(&model);
+    ellipse->put_MajorRadius(state.major);
+    ellipse->put_MinorRadius(state.minor);
+    state.placed.Place(*ellipse);
 }
 
 ComPtr<IDataChangeCommand> MakeEllipseCmd(const ClassInfo& commandClass, const VARIANT& id, const VARIANT& page,

@@ -24,11 +24,19 @@ private:
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
 
     Box box_;
-    String markupType_;                    ///< of a copy; a new markup is an "Ellipse"
+    std::optional<String> markupType_;     ///< of a copy, even none; a new markup is an "Ellipse"
     VARIANT_BOOL isMarkup_ = VARIANT_TRUE; ///< only a copy of a model that is no markup says otherwise
 };
 
-class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, PivotedBox>, public ConnectionPointContainerImpl
+/// The place of an ellipse with its radii as they are: the box holds twice them, which may pass the largest double.
+struct EllipseState
+{
+    PivotedBox placed;
+    double major = 0;
+    double minor = 0;
+};
+
+class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, EllipseState>, public ConnectionPointContainerImpl
 {
 public:
     using Interfaces = InterfaceList<IDataChangeCommand, IConnectionPointContainer>;
@@ -41,8 +49,8 @@ public:
 
 private:
     bool ReadParams(const Params& params) override;
-    PivotedBox StateOf(IEllipse2D& model) const override { return PivotedBox::Of(model); }
-    void Assign(IEllipse2D& model, const PivotedBox& state) const override;
+    EllipseState StateOf(IEllipse2D& model) const override;
+    void Assign(IEllipse2D& model, const EllipseState& state) const override;
 };
 
 /// The create or the modify command for the ellipse that fills `box`; null when it cannot be made.

@@ -14,19 +14,22 @@ HRESULT CEllipse2DView::Draw(VexalOverlay& overlay)
         return E_FAIL;
     FormatProperties& format = FormatOf(*model);
     const Box box = BoxOf(*model);
+    // The radii as they are: a box of twice the radius may hold no finite number.
+    const double major = GetValue(*model, &IEllipse2D::get_MajorRadius);
+    const double minor = GetValue(*model, &IEllipse2D::get_MinorRadius);
     ShowStatusHighlight();
     overlay.SetMatrixInchRotateAround(box.rotation + 360, box.centre);
 
     if (const auto fill = VisibleFillOf(format)) {
         overlay.setFillColor(*fill);
         TakeAsHighlightTarget(overlay);
-        overlay.AddInchFilledEllipse(box.centre, box.width / 2, box.height / 2, 0, 0, 0);
+        overlay.AddInchFilledEllipse(box.centre, major, minor, 0, 0, 0);
     }
     if (HasBorder(format)) {
         overlay.SetColor(LineColourOf(format));
         TakeAsHighlightTarget(overlay);
         SetLineWeightAndPattern(overlay, format);
-        overlay.AddInchEllipse(box.centre, box.width / 2, box.height / 2, 0, 0, 0);
+        overlay.AddInchEllipse(box.centre, major, minor, 0, 0, 0);
     }
     return S_OK;
 }

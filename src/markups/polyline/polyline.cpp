@@ -74,7 +74,7 @@ std::optional<bool> CPolyline2D::IsEnabledByShape(FormatPropertyType type)
     constexpr double kLooksClosed = 0.05;
     const bool isClosed = IsClosed(points_, kLooksClosed);
     const auto isOff = [&](FormatPropertyType flag) -> std::optional<bool> {
-        FormatProperty* property = FindProperty(Format(), flag);
+        FormatProperty* property = OwnProperty(flag);
         return property ? std::optional(NumberIn(ValueOf(*property)) != VARIANT_TRUE) : std::nullopt;
     };
 

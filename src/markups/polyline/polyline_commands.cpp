@@ -38,6 +38,7 @@ bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
 
 /// A length's third point is where the reviewer has put its label; only the three points alone say so.
 constexpr std::size_t kPlacedLengthCoordinates = 6;
+constexpr std::size_t kLengthPoints = 3;
 
 } // namespace
 
@@ -78,7 +79,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
     const Point centre = MiddleOf(points_);
     changing->put_Center(centre.x, centre.y);
-    changing->put_RotationAround(rotation_, centre.x, centre.y);
+    TurnAbout(*polyline, rotation_, centre);
     changing->put_IsSketch(isSketch_);
     polyline->put_Cloud(cloud_);
     polyline->put_Visible(visible_);
@@ -121,15 +122,31 @@ bool CModifyPolylineCmd::ReadParams(const Params& params)
 
 PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
 {
-    return {PointsOf(model), AngleOf(model), CentreOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr};
+    std::optional<bool> labelPlaced;
+    LONG placed = 0;
+    if (const auto dimension = Query<IDimension2D2>(&model); dimension && Succeeded(dimension->get_NewVersion(&placed)))
+        labelPlaced = placed != 0;
+    return {PointsOf(model), AngleOf(model), CentreOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr,
+            labelPlaced};
 }
 
 void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) const
 {
+    // The reviewer has placed a length's label when it moves while both measured points stay; a drag of an end
+    // carries the label along and leaves it as placed, or unplaced, as it was.
+    const auto dimension = Query<IDimension2D2>(&model);
+    std::optional<bool> labelPlaced = state.labelPlaced;
+    if (const std::vector<Point> points = PointsOf(model);
+        !labelPlaced && points.size() == kLengthPoints && state.points.size() == kLengthPoints
+        && points[0] == state.points[0] && points[1] == state.points[1] && points[2] != state.points[2])
+        labelPlaced = true;
+    if (dimension && labelPlaced)
+        dimension->put_NewVersion(*labelPlaced ? 1 : 0);
+
     const auto changing = Query<IDrawObjectModify2D>(&model);
     const Point centre = state.centre.value_or(CentreOf(model));
     changing->put_Center(centre.x, centre.y);
-    changing->put_RotationAround(state.rotation, centre.x, centre.y);
+    TurnAbout(model, state.rotation, centre);
     GivePoints(model, state.points);
 
     if (state.format) {

@@ -39,6 +39,8 @@ struct PolylineState
     double rotation = 0;
     std::optional<Point> centre;                    ///< none leaves the model's as it is
     std::shared_ptr<ObjectFormatProperties> format; ///< null leaves the model's as it is
+    /// Whether a length saves its label point; none for a wanted state, where a move of the label alone sets it.
+    std::optional<bool> labelPlaced;
 };
 
 /// The markup goes on turning about its old centre, so that the points which stay are drawn where they were.

@@ -20,6 +20,14 @@ Point MiddleOf(std::span<const Point> points)
     return IsFinite(middle) ? middle : Point();
 }
 
+void TurnAbout(IPolyline2D& model, double angle, Point centre)
+{
+    if (auto* own = dynamic_cast<CPolyline2DTemplate*>(&model))
+        own->TurnAbout(angle, centre);
+    else if (const auto changing = Query<IPolyline2DModify>(&model))
+        changing->put_RotationAround(angle, centre.x, centre.y);
+}
+
 HRESULT CPolyline2DTemplate::GetSnapLocation(double x, double y, double* snapX, double* snapY)
 {
     if (points_.empty())
@@ -54,6 +62,8 @@ HRESULT CPolyline2DTemplate::put_RotationAround(double angle, double x, double y
 HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
 {
     const Point delta{deltaX, deltaY};
+    if (!MovesReversibly(points_, delta) || !MovesReversibly({centre_, rotationCentre_}, delta))
+        return E_FAIL;
     for (Point& point : points_)
         point += delta;
     centre_ += delta;

@@ -32,6 +32,14 @@ public:
 
     /// A centre of (-1, -1) is none: the markup is then drawn unturned, and stays so when it moves.
     HRESULT put_RotationAround(double angle, double x, double y) override;
+    /// False only after a caller said "no centre"; a centre that has come to lie at (-1, -1) is still one.
+    bool HasRotationCentre() const { return hasRotationCentre_; }
+    /// Turns about a centre that has been worked out, wherever it lies.
+    void TurnAbout(double angle, Point centre)
+    {
+        Labelled::put_RotationAround(angle, centre.x, centre.y);
+        hasRotationCentre_ = true;
+    }
     HRESULT Move(double deltaX, double deltaY) override;
     HRESULT PutPointAt(int index, double x, double y) override;
     HRESULT AddPoint(double x, double y) override;
@@ -78,6 +86,9 @@ private:
 
 /// What callers give for "no centre" to turn about.
 inline constexpr Point kNoRotationCentre{-1, -1};
+
+/// Turns a model of the polyline family about a centre that has been worked out, which is never "no centre".
+void TurnAbout(IPolyline2D& model, double angle, Point centre);
 
 /// The middle of the box around the points; the origin for none.
 Point MiddleOf(std::span<const Point> points);

@@ -44,7 +44,9 @@ DrawnTurn DrawnTurn::Of(IPolyline2D& model)
 {
     DrawnTurn turn;
     model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
-    return turn.centre != kNoRotationCentre ? turn : DrawnTurn();
+    const auto* own = dynamic_cast<const CPolyline2DTemplate*>(&model);
+    const bool hasCentre = own ? own->HasRotationCentre() : turn.centre != kNoRotationCentre;
+    return hasCentre ? turn : DrawnTurn();
 }
 
 double HalfStrokeOf(IPolyline2D& model)

@@ -46,7 +46,7 @@ HRESULT CRectangle2DViewImpl::Draw(VexalOverlay& overlay)
 
     const Box box = BoxOf(*model);
     const Point low = GripPosition(box, Grip_BottomLeft);
-    const Point high = low + Point{box.width, box.height};
+    const Point high = GripPosition(box, Grip_TopRight); // held finite, as a sum of huge sizes may not be
     const double radius = GetValue(*model, &IRectangle2D::get_Rounded) == VARIANT_TRUE ? kCornerRadius : 0;
     const bool isCloud = GetValue(*model, &ICurve2D2::get_Cloud) > 0;
     overlay.SetMatrixInchRotateAround(box.rotation, box.centre);

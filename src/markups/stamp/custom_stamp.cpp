@@ -6,6 +6,7 @@
 #include "interfaces/markup_types.h"
 #include "markups/stamp/stamp_resource_manager.h"
 #include "platform/com/safe_array.h"
+#include "platform/renderer/overlay.h"
 
 namespace vexal {
 namespace {
@@ -64,6 +65,10 @@ HRESULT CCustomStamp::GetCenter(double* x, double* y)
 
 HRESULT CCustomStamp::Move(double deltaX, double deltaY)
 {
+    // It is drawn in scene units, which must stay finite too.
+    constexpr double kScene = VexalOverlay::inchToSheetFactor;
+    if (!MovesReversibly({translation_ * kScene}, Point{deltaX, deltaY} * kScene))
+        return E_FAIL;
     return Store(translation_ + Point{deltaX, deltaY}, translation_);
 }
 
@@ -152,7 +157,9 @@ void CCustomStamp::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"OriginalRotation", DoubleToText(originalAngle_));
     element.Add(u"Z2dResGuid", stampId_);
     element.Add(u"Name", name_);
-    element.Add(kInstanceIdAttribute, record ? record->Get(RecordField::InstanceId) : StringView());
+    // A markup writes it even empty; a stamp that is no markup has it only with a record of its own.
+    if (record || isMarkup_ == VARIANT_TRUE)
+        element.Add(kInstanceIdAttribute, record ? record->Get(RecordField::InstanceId) : StringView());
     if (isCompareStamp_ == VARIANT_TRUE)
         element.Add(kCompareStampAttribute, BoolToText(isCompareStamp_));
     WriteCommonAttributes(element);

@@ -60,7 +60,8 @@ void CCreateCustomStampCmd::OnPlaced(const CommandContext& context, IDrawObject2
 {
     if (const auto resources = FindStampResources(context.GetContextHostObject(), address_.page))
         resources->IncreaseRefCount(Bstr(stampId_));
-    if (!IsOnNamedPage())
+    // A copy of a stamp that is no markup knows so from the attributes that it was handed.
+    if (!IsOnNamedPage() || (GetValue(model, &IDrawObject2D::get_IsMarkup) != VARIANT_TRUE && !NamesARecord()))
         return;
 
     const String label = MakeStampLabel(context);

@@ -4,6 +4,8 @@
 #include "markups/stamp/placement.h"
 #include "markups/stamp/stamp_resource_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace vexal {
@@ -81,11 +83,14 @@ HRESULT CCustomStampView::Draw(VexalOverlay& overlay)
         SettleCompareStamp(*stamp, *modifiable, bounds.Centre());
 
     const Placement placement = PlacementOf(*stamp);
-    overlay.AddTransformedDrawables(toOwnFrame.Then(Transform::Rotation(placement.rotation, placement.rotationCentre))
-                                        .Then(Transform::Scaling(placement.scale))
-                                        .Then(Transform::Translation(placement.translation))
-                                        .Then(Transform::Scaling(kSceneUnitsPerInch)),
-                                    *symbol);
+    const Transform toScene = toOwnFrame.Then(Transform::Rotation(placement.rotation, placement.rotationCentre))
+                                  .Then(Transform::Scaling(placement.scale))
+                                  .Then(Transform::Translation(placement.translation))
+                                  .Then(Transform::Scaling(kSceneUnitsPerInch));
+    // A stamp placed beyond what scene units can hold is nowhere to be seen, and is drawn so.
+    const auto numbers = {toScene.xx, toScene.xy, toScene.dx, toScene.yx, toScene.yy, toScene.dy};
+    if (std::ranges::all_of(numbers, [](double number) { return std::isfinite(number); }))
+        overlay.AddTransformedDrawables(toScene, *symbol);
     ShowStatusHighlight();
     return S_OK;
 }

@@ -41,6 +41,8 @@ CAngle2D::CAngle2D() : CCurve2DImpl(kKind)
 
 HRESULT CAngle2D::Move(double deltaX, double deltaY)
 {
+    if (!MovesReversibly({data_.vertex, data_.label}, {deltaX, deltaY}))
+        return E_FAIL;
     data_.vertex += {deltaX, deltaY};
     data_.label += {deltaX, deltaY};
     return S_OK;

@@ -38,6 +38,7 @@ public:
     HRESULT put_ParentInstanceId(BSTR) override { return S_OK; }
     HRESULT get_ParentInstanceId(BSTR*) override { return E_NOTIMPL; }
     HRESULT put_NewVersion(LONG) override { return E_NOTIMPL; }
+    HRESULT get_NewVersion(LONG*) override { return E_NOTIMPL; }
     HRESULT put_FontName(BSTR) override { return E_NOTIMPL; }
 
 private:

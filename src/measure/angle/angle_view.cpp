@@ -78,7 +78,7 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
     return S_OK;
 }
 
-/// A change of zoom or scale has a readout name checked, whether or not the digits change.
+/// A change of zoom or scale raises UpdateLabel for a viewer that reads it; the draw checks the record's name anyway.
 String CAngle2DView::ReadAngle(const AngleData& angle, SheetSettings& settings, const VexalOverlay& overlay)
 {
     const double tolerance = PageScale(settings, overlay, angle.vertex).Tolerance();

@@ -52,10 +52,9 @@ HRESULT CLength2DControl::HandleDragged(int id, double x, double y, IUnknown* co
     return id == 0 || id == 1 ? DragEnd(id, pointer) : S_OK;
 }
 
+/// The modify command that ends the drag marks the label as placed, so that its undo takes that back too.
 HRESULT CLength2DControl::DragLabel(Point pointer)
 {
-    if (const auto dimension = Parent<IDimension2D2>())
-        dimension->put_NewVersion(1);
     const auto label = DraggedLabel(*dragged_, pointer);
     acceptedLabel_ = label.value_or(acceptedLabel_);
     (*dragged_)[kLengthLabelIndex] = acceptedLabel_;

@@ -81,8 +81,11 @@ TEST(ChangeText, CarriesAnyFontFaceAndRefusesNonsense)
     EXPECT_EQ(ToChangeText({.value = u"100%"}), u"8|100%|0|3|0|True|");
     for (const StringView face : {u"A|B", u"%7C|%", u""})
         EXPECT_EQ(TextOf(FromChangeText(*ToChangeText({.value = face}))->value.bstrVal), face);
-    for (const StringView text : {u"", u"19|", u"3|x|0|3|0|True|", u"9|1|0|3|0|True|"})
+    for (const StringView text : {u"", u"19|", u"3|x|0|3|0|True|", u"9|1|0|3|0|True|", u"+-19|255|0|3|0|True|",
+                                  u"-+3|1|0|3|0|True|", u" +-5|1.0|0|3|0|True|", u"x3|1|0|3|0|True|"})
         EXPECT_FALSE(FromChangeText(text)) << ToUtf8(text);
+    for (const StringView text : {u"+3|1|0|3|0|True|", u" 3|1|0|3|0|True|", u"\t3|1|0|3|0|True|"})
+        EXPECT_TRUE(FromChangeText(text)) << ToUtf8(text);
 }
 
 TEST(FormatTools, OnlyTheFillToolsChangeAlpha)

@@ -1,6 +1,7 @@
 #include "host/canvas/display_canvas.h"
 #include "host/canvas/segment_index.h"
 #include "host/canvas/select_canvas.h"
+#include "host/document/collection.h"
 #include "interfaces/classes.h"
 #include "interfaces/hit_tester.h"
 #include "module/built_library.h"
@@ -151,6 +152,64 @@ TEST_F(Picking, WildCoordinatesDoNotUpsetTheIndex)
     for (VexalSegment* segment : wild)
         markups_.DeleteSegment(segment);
     EXPECT_THAT(index_.Near({{-1e300, -1e300}, {1e300, 1e300}}), testing::ElementsAre(sound));
+}
+
+/// What a select canvas holds while a pick runs, and after it.
+struct WhatWasLent
+{
+    const FontService* fontEngine = nullptr;
+    DevicePoint size;
+    int kills = 0;
+};
+
+class WatchedSelectCanvas : public SelectCanvas
+{
+public:
+    static inline WhatWasLent during;
+
+    std::optional<Pick> PickPoint(DevicePoint at) override
+    {
+        during.fontEngine = FontEngine();
+        during.size = Size();
+        return SelectCanvas::PickPoint(at);
+    }
+    void Kill() override
+    {
+        ++during.kills;
+        SelectCanvas::Kill();
+    }
+};
+
+TEST_F(Picking, LendsFontsSizeAndStateAndTakesThemBack)
+{
+    RegisterClass<WatchedSelectCanvas>();
+    RegisterClass<Collection>();
+    tester_ = Create<IGraphicalHitTester3>(classes::GraphicalHitTester);
+    const auto fonts = std::make_shared<FontService>();
+    Services().fonts = fonts;
+    display_->Show(&scene_, {{0, 0}, {34, 22}});
+    display_->SetState(7);
+    Draw([&] { markups_.AddInchFilledRectangle({1, 1}, {2, 2}, 0); });
+
+    EXPECT_NE(At({1.5, 1.5}), nullptr);
+    EXPECT_EQ(WatchedSelectCanvas::during.fontEngine, fonts.get());
+    EXPECT_EQ(WatchedSelectCanvas::during.size.x, 3400);
+    EXPECT_EQ(WatchedSelectCanvas::during.size.y, 2200);
+    EXPECT_EQ(WatchedSelectCanvas::during.kills, 1);
+    EXPECT_EQ(display_->FontEngineLoans(), 0) << "the display canvas's copy is freed";
+    EXPECT_EQ(display_->GetState(), 7);
+    EXPECT_EQ(display_->GetScene(), &scene_);
+
+    ComPtr<IQzCollection> hits;
+    const DevicePoint corner = Pixel({0, 0}), opposite = Pixel({3, 3});
+    ASSERT_EQ(tester_->HitRegion(corner.x, corner.y, opposite.x, opposite.y, Canvas(), hits.Out()), S_OK);
+    EXPECT_EQ(hits->Count(), 1);
+    EXPECT_EQ(dynamic_cast<Collection&>(*hits).IsNamed(), VARIANT_FALSE);
+    EXPECT_EQ(WatchedSelectCanvas::during.kills, 2);
+
+    tester_ = nullptr;
+    Services().fonts = nullptr;
+    RegisterClass<SelectCanvas>();
 }
 
 } // namespace

@@ -133,6 +133,30 @@ TEST_F(Editing, AFormatToolThatChangesNothingSaysWhy)
     EXPECT_EQ(Saved(), saved);
 }
 
+// A value that the tool cannot use, or its absence, used to set the line to black without a word.
+TEST_F(Editing, AFormatToolRefusesAValueOfTheWrongKind)
+{
+    const std::string saved = Saved();
+    const std::pair<const char*, const char*> cases[] = {
+        {"format 1508", "the line ends too early. The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+        {"format 1508 true", "The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+        {"format 1508 \"blue\"", "The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+        {"format 1508 -1", "The format tool 1508 sets LineColor"},
+        {"format 1514 1",
+         "\"1\" is neither true nor false. The format tool 1514 sets NoBorder, and takes true or false"},
+        {"format 1514", "the line ends too early. The format tool 1514 sets NoBorder"},
+        {"format 10013 5", "the format tool 10013 is an item of a list, which chooses its LineWeight itself"},
+    };
+    for (const auto& [script, message] : cases)
+        EXPECT_THAT(ErrorOf(script), HasSubstr(message)) << script;
+    EXPECT_EQ(Saved(), saved);
+    ExpectOneStep("format 1508 0x00ff00ff");
+    AddFilledSquare();
+    Run("click 11 4");
+    ExpectOneStep("format 1513 true");
+    ExpectOneStep("format 1509 0x0000ffff");
+}
+
 TEST_F(Editing, APastedCopyHasItsOwnRecord)
 {
     Run("menu cut");
