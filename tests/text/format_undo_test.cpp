@@ -44,6 +44,38 @@ TEST_F(Note, UndoAndRedoOfAnEditGiveBackTheFormatSetWithThePhrases)
     }
 }
 
+// A change of the frame during an edit is a step of its own before the edit's, and takes the set as the edit shows it.
+TEST_F(Review, AFrameChangedDuringAnEditIsUndoneWithoutTheCharactersOfTheEdit)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {R"(do CreateTextCmd 1=1 2="A1" 3=0 30=true 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note") Fontface="Arial")"
+         " Fontsize=12 Bold=false TextColor=0x000000ff LineWeight=1.0 NoBorder=false",
+         "click 1 2.5\ndblclick 1.5 2.9"},
+        {R"(group
+            do CreateRectangleCmd 1=1 2="A1" 3=0 21=1.0 22=0.6 23=4.0 24=5.0 25=0.0
+            do CreatePolyline2DCmd 21=2 22=0 23="A1" 35=1 24=[4.5 5 4.75 5 7 4]
+            do CreateTextCmd 1=3 2="A1" 3=0 21=3.7 22=4.85 23=0.6 25=0.3 26=0.3 27=text("D4")
+            do CreateShapeCmd 21=4 22=0 23="A1" 30=0s 25=1 26=2 27=3 Fontface="Arial" Fontsize=12 Bold=false TextColor=0x000000ff LineWeight=0.25
+            end)",
+         "dblclick 3.75 5"},
+    };
+    Run("save \"empty.xml\"");
+    for (const auto& [text, open] : texts) {
+        for (const char* characters : {"format 1503 true", "format 10163", "format 1507 0x20a020ff"}) {
+            SCOPED_TRACE(std::string(text) + "\n" + characters);
+            Run("load \"empty.xml\"");
+            Run(text);
+            const std::string before = Saved();
+            Run(open + std::string("\n") + characters + "\nformat 10020\nclick -100 -100");
+            const std::string after = Saved();
+            Run("undo 2");
+            EXPECT_EQ(Saved(), before);
+            Run("redo 2");
+            EXPECT_EQ(Saved(), after);
+        }
+    }
+}
+
 TEST_F(Review, CharacterCommandsOutsideAnEditAreDrawnAndUndoneWithTheirFormat)
 {
     const auto drawnText = [&] {
@@ -136,6 +168,29 @@ TEST_F(SizedCallout, UndoOfAFormatGivesBackBodyTextAndLeaders)
             EXPECT_TRUE(SameDrawing(Sorted(Drawing()), Sorted(drawn)));
             Run("redo");
             EXPECT_EQ(Saved(), changed);
+        }
+    }
+}
+
+// A refit measures the text at the zoom of the moment; a Redo gives back the one that the change made.
+TEST_F(SizedCallout, ARedoGivesBackTheRefitOfItsChangeUnderAnyZoom)
+{
+    const std::pair<std::string, int> bodies[] = {
+        {R"(do CreateRectangleCmd 1=12 3=0 2="A1" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0)", 0},
+        {R"(do CreateTagCmd 1=12 3=0 2="A1" 24=1 21=2.0 22=5.0 23=5.0)", 1},
+        {R"(do CreateTagCmd 1=12 3=0 2="A1" 24=3 21=2.0 22=5.0 23=5.0)", 2},
+    };
+    Run("save \"empty.xml\"");
+    for (const auto& [body, kind] : bodies) {
+        for (const char* change : {"format 10144", "format 1501 \"Times New Roman\"", "format 1503 true"}) {
+            SCOPED_TRACE(body + " " + change);
+            Run("load \"empty.xml\"\nset zoom 240");
+            Create(body, kind, "");
+            Run(change);
+            const std::string changed = Saved();
+            Run("undo\nset zoom 50\nredo");
+            EXPECT_EQ(Saved(), changed);
+            Run("set zoom 100");
         }
     }
 }

@@ -15,6 +15,11 @@ std::map<FormatPropertyType, PropertyState> StatesOf(FormatProperties& format)
     return states;
 }
 
+/// While its text is being edited, a set shows the size, colour and bold of the characters under the caret. The edit
+/// gives the set back as it found it when it ends, and its own step brings the new ones.
+constexpr FormatPropertyType kShownByAnEdit[] = {FormatProperty_Fontsize, FormatProperty_TextColor,
+                                                 FormatProperty_Bold};
+
 /// Answers the property; null when the set has none of that kind.
 FormatProperty* SetState(FormatProperties& format, FormatPropertyType type, const PropertyState& state)
 {
@@ -48,17 +53,40 @@ bool CFormatPropertyChangeCmd::ReadParams(const Params& params)
 
 bool CFormatPropertyChangeCmd::Apply(const CommandContext& context)
 {
+    return Change(context, std::nullopt);
+}
+
+/// The refit that the change made, given back: a refit measures the text at the zoom of the moment.
+bool CFormatPropertyChangeCmd::Reapply(const CommandContext& context)
+{
+    const std::optional<TextSnapshot> made = textAfter_;
+    return Change(context, made);
+}
+
+bool CFormatPropertyChangeCmd::Change(const CommandContext& context, const std::optional<TextSnapshot>& made)
+{
     const auto model = context.FindMarkup(address_);
     if (!model || !FindProperty(FormatOf(*model), type_))
         return false;
     before_ = StatesOf(FormatOf(*model));
     textBefore_ = TextSnapshot::Of(*model);
     keepsTextBox_ = textBefore_ && (keepsTextBox_ || textBefore_->WasTakenInEdit());
+    // So an Undo must not give back what an edit showed, or it would undo a part of the edit's step.
+    if (textBefore_ && textBefore_->WasTakenInEdit())
+        for (const FormatPropertyType type : kShownByAnEdit)
+            if (type != type_)
+                before_.erase(type);
     {
         const HiddenView hidden(context, *model, HiddenView::Then::ShowItsCallout);
         Give(*model, wanted_);
         if (keepsTextBox_)
             textBefore_->RestoreBox(*model);
+        if (made) {
+            made->RestorePhrases(*model);
+            made->RestoreBox(*model);
+            made->RestoreCalloutShape(*model);
+        }
+        textAfter_ = TextSnapshot::Of(*model);
     }
     RedisplaySelection(context.GetContextHostObject());
     return true;

@@ -21,6 +21,10 @@ private:
     bool ReadParams(const Params& params) override;
     bool Apply(const CommandContext& context) override;
     void Revert(const CommandContext& context) override;
+    bool Reapply(const CommandContext& context) override;
+
+    /// Gives the wanted state, and then the text and callout that an earlier Apply `made`, if any.
+    bool Change(const CommandContext& context, const std::optional<TextSnapshot>& made);
 
     void GiveBack(IDrawObject2D& model) const;
     void Give(IDrawObject2D& model, const PropertyState& state) const;
@@ -31,6 +35,7 @@ private:
     /// a part's properties are mostly its callout's, which a delete and its undo make anew.
     std::map<FormatPropertyType, PropertyState> before_;
     std::optional<TextSnapshot> textBefore_;
+    std::optional<TextSnapshot> textAfter_;
     /// A text is not refitted during an edit, so the Redo of a change made in one must not refit it either.
     bool keepsTextBox_ = false;
 };

@@ -98,7 +98,10 @@ HRESULT CDrawObjectViewImpl::HighlightObject(int red, int green, int blue, int a
     if (!overlay)
         return E_FAIL;
 
-    highlightSegment_ = overlay->CreateSegment();
+    // In the place of the drawing in the order, not on top: halos then keep the order of their drawings whichever was
+    // drawn last, as after a delete and its undo.
+    int index = segmentIndex_;
+    highlightSegment_ = overlay->GetSegmentMaster().CreateSegmentAt(index);
     DrawHighlight(*overlay, {red, green, blue, alpha});
     overlay->CloseSegment();
     return S_OK;

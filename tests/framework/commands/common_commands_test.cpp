@@ -96,6 +96,25 @@ TEST_F(CommonCommands, AStatusHighlightFollowsItsMarkup)
     EXPECT_TRUE(Drawing(1).empty());
 }
 
+TEST_F(CommonCommands, HalosKeepTheOrderOfTheirMarkupsThroughADeleteAndItsUndo)
+{
+    Run(R"(group
+           do CreateRectangleCmd 1=4 2="A1" 3=0 21=1.0 22=0.6 23=4.0 24=5.0 25=0.0
+           do CreatePolyline2DCmd 21=5 22=0 23="A1" 35=1 24=[4.5 5 4.75 5 7 4]
+           do CreateTextCmd 1=6 2="A1" 3=0 21=3.7 22=4.85 23=0.6 25=0.3 26=0.3 27=text("D4")
+           do CreateShapeCmd 21=7 22=0 23="A1" 30=0s 25=4 26=5 27=6
+           end
+           do CreatePolyline2DCmd 21=8 22=0 23="A1" 122="Freehand" 30=true 24=[1 6 2 7 3 6])");
+    for (const int id : {1, 2, 3, 7, 8})
+        Run(R"(do UpdateMetaDataCmd 1=)" + std::to_string(id) + R"( 2="A1" 100="Status" 101="Question")");
+    const auto halos = Drawing(1);
+    for (const int id : {1, 2, 7, 8, 3}) {
+        SCOPED_TRACE(id);
+        Run(R"(do DeleteDrawObjectCmd 1=)" + std::to_string(id) + " 2=\"A1\"\nundo");
+        EXPECT_TRUE(SameDrawing(Drawing(1), halos));
+    }
+}
+
 TEST_F(CommonCommands, UndoFindsItsOwnSheet)
 {
     Run(R"(click 1 1.5
