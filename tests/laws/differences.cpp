@@ -143,6 +143,18 @@ bool AreSameAngles(double a, double b)
     return AreNearlySame(std::remainder(a - b, 360.0), 0, 360);
 }
 
+/// The numbers of one drawable, or one matrix, are worked out together, so each may be off by as much as the largest
+/// of them: a stamp scaled up a thousandfold turns with a thousandfold error.
+double ScaleOf(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double scale = kSheetExtent;
+    for (const double number : a)
+        scale = std::max(scale, std::abs(number));
+    for (const double number : b)
+        scale = std::max(scale, std::abs(number));
+    return scale;
+}
+
 /// An arc's start, end and rotation, and an ellipse's, are its last three numbers. Each counts modulo 360, but how far
 /// the arc sweeps does not.
 bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<double> b)
@@ -151,16 +163,25 @@ bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<doubl
         return false;
     const bool isArc = op == "AddInchArc" || op.find("Ellipse") != std::string::npos;
     const std::size_t angles = isArc && a.size() >= 3 ? a.size() - 3 : a.size();
+    const double scale = ScaleOf({a.begin(), a.begin() + angles}, {b.begin(), b.begin() + angles});
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(i < angles ? AreNearlySame(a[i], b[i]) : AreSameAngles(a[i], b[i])))
+        if (!(i < angles ? AreNearlySame(a[i], b[i], scale) : AreSameAngles(a[i], b[i])))
             return false;
     return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles], 360);
 }
 
 bool AreSameNumberLists(const Json& a, const Json& b)
 {
-    return std::ranges::equal(a, b, [](const Json& x, const Json& y) {
-        return x.is_number() && y.is_number() ? AreNearlySame(x, y) : x == y;
+    std::vector<double> numbersOfA, numbersOfB;
+    for (const Json& x : a)
+        if (x.is_number())
+            numbersOfA.push_back(x);
+    for (const Json& y : b)
+        if (y.is_number())
+            numbersOfB.push_back(y);
+    const double scale = ScaleOf(numbersOfA, numbersOfB);
+    return std::ranges::equal(a, b, [&](const Json& x, const Json& y) {
+        return x.is_number() && y.is_number() ? AreNearlySame(x, y, scale) : x == y;
     });
 }
 
