@@ -48,6 +48,8 @@ void CTag::WriteAttributes(QMXCore::XmlElement& element)
     WriteCentre(element);
     element.Add(u"Width", DoubleToText(width_));
     element.Add(u"Type", ToString(type_));
+    // A tag that stands alone as a markup has a record, and names it as every kind does.
+    WriteInstanceId(element);
     WriteCommonAttributes(element);
 }
 
