@@ -117,6 +117,21 @@ TEST_F(LengthMeasurement, ComesBackUnplacedFromTheUndoOfALabelDrag)
     EXPECT_EQ(Saved("Length2D", "Points"), "4. 4. 8. 4. 6. 5.");
 }
 
+TEST_F(LengthMeasurement, KeepsALabelPointGivenInTheStepThatMadeIt)
+{
+    // Not yet drawn, the new length holds only its ends when the label point is given.
+    Run(R"(group
+do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true
+do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 4.0 1.0 2.5 2.0]
+end)");
+    const std::string placed = Saved();
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 4. 1. 2.5 2.");
+    Run("undo\nredo");
+    EXPECT_EQ(Saved(), placed);
+    Run("do DeleteDrawObjectCmd 1=1 2=\"A1\"\nundo\nundo\nredo");
+    EXPECT_EQ(Saved(), placed);
+}
+
 TEST_F(LengthMeasurement, IsEditedByItsGrips)
 {
     const std::tuple<const char*, std::vector<double>, const char*> drags[] = {

@@ -132,14 +132,24 @@ PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
 
 void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) const
 {
-    // The reviewer has placed a length's label when it moves while both measured points stay; a drag of an end
-    // carries the label along and leaves it as placed, or unplaced, as it was.
+    // The reviewer has placed a length's label when it moves, or is given, while both measured points stay; a drag
+    // of an end carries the label along and leaves it as placed, or unplaced, as it was. That is settled once, when
+    // the command first acts, so that a redo gives back the very same state whatever the model holds by then.
     const auto dimension = Query<IDimension2D2>(&model);
     std::optional<bool> labelPlaced = state.labelPlaced;
-    if (const std::vector<Point> points = PointsOf(model);
-        !labelPlaced && points.size() == kLengthPoints && state.points.size() == kLengthPoints
-        && points[0] == state.points[0] && points[1] == state.points[1] && points[2] != state.points[2])
-        labelPlaced = true;
+    if (dimension && !labelPlaced && &state == &wanted_) {
+        if (!settledLabelPlaced_) {
+            const std::vector<Point> points = PointsOf(model);
+            LONG placed = 0;
+            dimension->get_NewVersion(&placed);
+            settledLabelPlaced_ = placed != 0
+                                  || (state.points.size() == kLengthPoints
+                                      && (points.size() == kLengthPoints || points.size() == kLengthPoints - 1)
+                                      && points[0] == state.points[0] && points[1] == state.points[1]
+                                      && (points.size() < kLengthPoints || points[2] != state.points[2]));
+        }
+        labelPlaced = settledLabelPlaced_;
+    }
     if (dimension && labelPlaced)
         dimension->put_NewVersion(*labelPlaced ? 1 : 0);
 

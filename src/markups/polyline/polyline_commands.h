@@ -55,6 +55,9 @@ private:
     bool ReadParams(const Params& params) override;
     PolylineState StateOf(IPolyline2D& model) const override;
     void Assign(IPolyline2D& model, const PolylineState& state) const override;
+
+    /// Whether the wanted state leaves a length's label placed, as found when the command first acted.
+    mutable std::optional<bool> settledLabelPlaced_;
 };
 
 } // namespace vexal
