@@ -8,13 +8,17 @@ namespace {
 constexpr double kHaloInches = 0.1;
 constexpr double kPointsPerInch = 72;
 
+/// How far above the top a segment drawn on top is placed. A view that draws its parts as segments of their own
+/// numbers them up from its first one; the room lets it add parts without reaching a segment drawn after it.
+constexpr int kRoomOnTop = 1024;
+
 } // namespace
 
 VexalSegment* VexalOverlay::CreateSegmentAt(int& index)
 {
     CloseSegment();
     if (index < 1)
-        index = top_.index + (top_.index < std::numeric_limits<int>::max() ? 1 : 0);
+        index = top_.index + std::min(kRoomOnTop, std::numeric_limits<int>::max() - top_.index);
     top_ = {std::max(top_.index, index), top_.serial + 1};
 
     const DrawingOrder order{index, top_.serial};

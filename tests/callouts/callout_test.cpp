@@ -208,6 +208,22 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
 }
 
+TEST_F(Callout, TakesALeaderWithoutClimbingAboveALaterMarkup)
+{
+    Run(kRectangle + kText + kAssemble + "30=2s 25=12 27=14");
+    Run(R"(do CreateRectangleCmd 1=20 3=0 2="A1" 4=4.5 5=4.0 6=6.5 7=6.0 8=0.0 NoFill=false FillColor=0x00ff00ff)");
+    EXPECT_THAT(Ops(), testing::EndsWith("AddInchText AddInchFilledRectangle AddInchRectangle "));
+
+    Run(AddLeader(15, "4 5 3 5 1 7"));
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::MatchesRegex("AddInchRectangle AddInchPolyline .*Text AddInchFilledRectangle .*"));
+    for (const char* trip : {"do DeleteDrawObjectCmd 1=20 2=\"A1\"\nundo", "save \"again.xml\"\nload \"again.xml\"",
+                             "do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo"}) {
+        Run(trip);
+        EXPECT_EQ(Ops(), order) << trip;
+    }
+}
+
 TEST_F(Callout, SelectingAndDraggingKeepTheOrderInWhichItIsDrawnAndReloaded)
 {
     Run(R"(group
