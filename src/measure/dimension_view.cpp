@@ -40,9 +40,16 @@ HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
         overlay.SetMatrixInchRotateAround(turn.degrees, turn.centre);
 
     const Drawing drawing{overlay, *model, FormatOf(*model), points};
-    if (const Readout readout = DrawMeasurement(drawing); !readout.text.empty())
+    const Readout readout = DrawMeasurement(drawing);
+    if (!readout.text.empty()) {
         HandOver(drawing, readout);
-    else if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
+        return S_OK;
+    }
+    // A drag clone that reads nothing here must not leave what it read at an earlier position pending: the end of
+    // the drag would name the markup after a shape that it no longer has.
+    if (page_.empty())
+        GetPendingLabelInfo().readout.clear();
+    if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
         RenewReadoutName(*record, kMeasurementNameString, readout.text);
     return S_OK;
 }

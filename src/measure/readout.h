@@ -23,6 +23,9 @@ struct UnitChoice
     String scaleUnitName{}; ///< the label of a display unit that the library does not know
 };
 
+/// The resource string that an area reads in place of a number when its outline cannot be measured.
+constexpr int kInvalidAreaString = 1226;
+
 /// The text of a measurement; empty when there is no finite number to show.
 struct Readout
 {

@@ -1,6 +1,7 @@
 #include "measure/record_name.h"
 
 #include "framework/commands/update_meta_data_cmd.h"
+#include "measure/readout.h"
 #include "module/resource_strings.h"
 
 namespace vexal {
@@ -19,12 +20,14 @@ struct ReadoutNames
     ReadoutNames(IMarkupRecord& record, int prefix, StringView readout)
     {
         const String start = LoadResourceString(prefix);
+        const String invalidArea = LoadResourceString(kInvalidAreaString);
         wanted = start + String(readout);
         const auto outdated = [&](StringView text) {
-            // No name at all is one to be filled.
-            const bool isReadoutName =
-                text.empty() || text == start
-                || (text.starts_with(start) && text.substr(start.size()).starts_with(kReadoutStart));
+            // No name at all is one to be filled. An area that cannot be measured reads a word in place of a number,
+            // and once measurable again its name has to follow.
+            const StringView rest = text.starts_with(start) ? text.substr(start.size()) : StringView();
+            const bool isReadoutName = text.empty() || text == start || rest.starts_with(kReadoutStart)
+                                       || (!invalidArea.empty() && rest == invalidArea);
             return isReadoutName && text != wanted;
         };
         name = outdated(record.Get(RecordField::Name));

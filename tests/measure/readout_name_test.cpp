@@ -144,6 +144,38 @@ TEST_F(ReadoutName, AGivenLabelOutlastsTheFirstDraw)
     EXPECT_EQ(Field("label"), "Hall");
 }
 
+TEST_F(ReadoutName, AnAreaThatCouldNotBeMeasuredIsNamedAfterItsAreaAgain)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=4 24=[1 1 5 1 5 3 1 3])");
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 5 1 3 0 1 3])");
+    EXPECT_EQ(Field("name"), "Measurement: Invalid area");
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 5 1 5 4 1 3])");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 10.0 sq in");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 10.0 sq in");
+    Run("undo 2");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 8.0 sq in");
+}
+
+TEST_F(ReadoutName, AGripDragNamesAnAreaAfterWhereItEndsNotWhereItPassed)
+{
+    // Without a scale only an outline that cannot be measured reads anything, and the drag passes through one.
+    const std::pair<const char*, std::string> namings[] = {
+        {"", "Measurement: "},
+        {R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Hall")", "Hall"},
+    };
+    for (const auto& [naming, kept] : namings) {
+        SCOPED_TRACE(kept);
+        LoadSheet("");
+        Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=4 24=[1 1 5 1 5 3 1 3])");
+        Run(naming);
+        Run("set scale 0 1\nclick 1.5 1.5\ndrag 5 3 3 0 5 4");
+        EXPECT_EQ(Field("name"), kept);
+        EXPECT_EQ(Field("label"), kept);
+        Run("undo\nredo");
+        EXPECT_EQ(Field("name"), kept);
+    }
+}
+
 TEST_F(ReadoutName, AGripDragThatCannotNameTheMeasurementChangesNothing)
 {
     Run(kLength);

@@ -7,11 +7,6 @@
 #include "platform/renderer/polygon_area.h"
 
 namespace vexal {
-namespace {
-
-constexpr int kInvalidAreaString = 1226;
-
-} // namespace
 
 Readout CArea2DView::DrawMeasurement(const Drawing& drawing)
 {
