@@ -21,10 +21,11 @@ CRectangle2D::CRectangle2D() : Labelled(kKind) {}
 
 HRESULT CRectangle2D::BoundingBox(IUnknown* bounds)
 {
-    // Clockwise, unlike the drawing; about the box's own centre the bounds come out the same.
+    // Clockwise, unlike the drawing; about the box's own centre the bounds come out the same. A huge box turned about a
+    // far centre reaches past the largest double, where the bounds stop.
     auto corners = BoxOf(*this).Corners();
     for (Point& corner : corners)
-        corner = Rotated(corner, -angle_, rotationCentre_);
+        corner = Held(Rotated(corner, -angle_, rotationCentre_));
     return ReturnBounds(corners, bounds);
 }
 
