@@ -94,12 +94,13 @@ void CharsCommandImpl::Revert(const CommandContext& context)
     if (!target.wrapper)
         return;
     const Hidden hidden(context, target.text.Get());
+    // Taken while the phrases are still those of the change: reading the set of a text marks what its phrases mix.
+    if (target.text)
+        formatAfter_ = CharacterStatesOf(FormatOf(*target.text));
     target.wrapper->SetFromParamString(before_);
     target.wrapper->Wrap();
-    if (target.text) {
-        formatAfter_ = CharacterStatesOf(FormatOf(*target.text));
+    if (target.text)
         GiveCharacterStates(FormatOf(*target.text), formatBefore_);
-    }
 }
 
 bool CDeleteCharsCmd::ReadParams(const Params& params)

@@ -44,6 +44,24 @@ TEST_F(Note, UndoAndRedoOfAnEditGiveBackTheFormatSetWithThePhrases)
     }
 }
 
+// Only a callout's text may be edited to nothing, and then the step deletes the characters and inserts none.
+TEST_F(Review, RedoOfAnEditThatEmptiedAMixedTextGivesBackItsSet)
+{
+    Run(R"(group
+        do CreateRectangleCmd 1=1 2="A1" 3=0 21=1.0 22=0.6 23=4.0 24=5.0 25=0.0
+        do CreatePolyline2DCmd 21=2 22=0 23="A1" 35=1 24=[4.5 5 4.75 5 7 4]
+        do CreateTextCmd 1=3 2="A1" 3=0 21=3.7 22=4.85 23=0.6 25=0.3 26=0.3 27=text("D4")
+        do CreateShapeCmd 21=4 22=0 23="A1" 30=0s 25=1 26=2 27=3 Fontface="Arial" Fontsize=12 TextColor=0x000000ff
+        end)");
+    Run("dblclick 3.75 5\nkey end\nset shift on\nkey left\nset shift off\nformat 1507 0x20a020ff\nclick -100 -100");
+    Run("dblclick 3.75 5\nmenu select-all\nkey backspace\nclick -100 -100");
+    const std::string emptied = Saved();
+    ASSERT_THAT(emptied, HasSubstr(R"(String="")"));
+    Run("undo\nredo");
+    EXPECT_EQ(Saved(), emptied);
+    EXPECT_THAT(emptied, Not(HasSubstr("NOVALUE")));
+}
+
 // A change of the frame during an edit is a step of its own before the edit's, and takes the set as the edit shows it.
 TEST_F(Review, AFrameChangedDuringAnEditIsUndoneWithoutTheCharactersOfTheEdit)
 {
