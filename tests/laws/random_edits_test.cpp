@@ -87,12 +87,18 @@ protected:
     }
 
     /// The symbol of the compare stamp comes last. Its first draw tells the stamp that its place is in
-    /// the coordinates of the sheet that it compares, and so brings it onto this one.
+    /// the coordinates of the sheet that it compares, and so brings it onto this one. Nothing else moves: a thin
+    /// ellipse that a corner grip held to its proportions may lie far across the sheet, and may stay there.
     void CompareStampComesToTheSheet()
     {
+        std::map<MarkupId, Json> before;
+        for (const Json& markup : Markups())
+            before[markup["id"]] = markup["bounds"];
         Do(R"(stamp "compared" "mark.stamp")");
         for (const Json& markup : Markups()) {
             const std::vector<double> bounds = markup["bounds"];
+            if (markup["bounds"] == before[markup["id"]] && markup["type"] != "Custom Symbol")
+                continue;
             EXPECT_TRUE(std::ranges::all_of(bounds, [](double at) { return at > -100 && at < 100; }))
                 << "far off the sheet: " << markup;
         }
