@@ -2,6 +2,9 @@
 
 #include "platform/viewer/canvas.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vexal {
 
 HRESULT CText2D::Edit2(ITextEdit* callback, double caretX, double caretY)
@@ -54,8 +57,14 @@ HRESULT CText2D::RedoTextEdit()
 HRESULT CText2D::Invalidate(int x, int y, int width, int height)
 {
     Viewer* viewer = editor_ ? editor_->GetViewer() : nullptr;
+    // The last pixel of a window as wide as pixels count lies at the largest of them.
+    const auto last = [](int first, int length) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(first) + length - 1,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
     if (const auto canvas = viewer ? viewer->GetDisplayCanvas() : nullptr)
-        canvas->InvalidateRect(x, y, x + width - 1, y + height - 1, true);
+        canvas->InvalidateRect(x, y, last(x, width), last(y, height), true);
     return S_OK;
 }
 
