@@ -132,6 +132,18 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
+TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAgain)
+{
+    Run(kLeader + kRectangle + kCloud + kText);
+    const std::string loose = Saved();
+    Run(kAssemble + "30=2s 25=12 26=11 24=13 27=14");
+    ASSERT_THAT(Saved(), HasSubstr("<Leader "));
+    Run("undo");
+    EXPECT_EQ(Saved(), loose);
+    Run("save \"loose.xml\"\nload \"loose.xml\"");
+    EXPECT_EQ(Saved(), loose);
+}
+
 TEST_F(Callout, APartLeavesItsRecordWithTheCalloutUntilUndo)
 {
     Run(kCircle + R"(do CreateRectangleCmd 1=13 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0

@@ -66,9 +66,12 @@ public:
 
     HRESULT put_Parent(IUnknown* parent) override
     {
-        // A part's control answers to its callout's, so it does not outlast that tie.
-        if (parent_ && !IsSameObject(parent_, parent))
+        // A part's control answers to its callout's, and its element name is the callout's word for it: neither
+        // outlasts that tie.
+        if (parent_ && !IsSameObject(parent_, parent)) {
             CloseControl();
+            elementName_.clear();
+        }
         return Store(parent, parent_);
     }
 
