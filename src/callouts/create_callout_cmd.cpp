@@ -69,12 +69,20 @@ bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
     const auto markups = context.QuerySectionObjectForPage(address_.page);
+    // All places first: each part that leaves the list moves up those after it.
+    for (Part& part : parts_) {
+        const auto curve = context.FindMarkup(part.address);
+        part.listedAt = markups ? markups->_Index2(curve.Get()) : std::nullopt;
+        const auto view = ViewOf(*curve);
+        part.drawnAt = view ? GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) : -1;
+    }
     for (Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
         part.ownFormat = FormatOf(*curve).Clone();
         FormatOf(*curve).SetBase(&FormatOf(model));
         PutPart(model, part.role, curve.Get());
-        part.wasListed = markups && Succeeded(markups->_DeleteItem(curve.Get()));
+        if (!part.listedAt || Failed(markups->_DeleteItem(curve.Get())))
+            part.listedAt = std::nullopt;
         TakeRecordOf(context, part);
     }
     if (isMarkup_)
@@ -136,15 +144,30 @@ void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& 
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
         FormatOf(*curve).Adopt(*part.ownFormat);
         GiveRecordBack(context, part);
-        if (markups && part.wasListed)
-            markups->_Add(curve.Get(), address_.page);
 
         // Neither the halo of its status nor the selection colour outlasts the callout.
         const auto view = Query<IDrawObjectView2D2>(ViewOf(*curve));
         view->SetStatusHighlightInfo(0, 0, 0, 0, 0);
         view->SetHighlightInfo(0, 0, 0, 0, 0);
+        if (part.drawnAt >= 0)
+            view->put_SegmentIndex(part.drawnAt);
         context.Show(view.Get());
     }
+    if (markups)
+        ListPartsWhereTheyStood(context, *markups);
+}
+
+/// From the first place to the last, so that each part goes back between the markups that it stood between.
+void CCreateShapeCmd::ListPartsWhereTheyStood(const CommandContext& context, IQzCollection& markups)
+{
+    std::vector<const Part*> listed;
+    for (const Part& part : parts_)
+        if (part.listedAt)
+            listed.push_back(&part);
+    std::ranges::sort(listed, {}, [](const Part* part) { return *part->listedAt; });
+    for (const Part* part : listed)
+        if (const auto curve = context.FindMarkup<ICurve2D2>(part->address))
+            markups._InsertAt(std::min(*part->listedAt, markups.Count() + 1), curve.Get(), address_.page);
 }
 
 } // namespace vexal

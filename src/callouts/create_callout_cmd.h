@@ -21,7 +21,10 @@ private:
         ParamId role;
         MarkupAddress address;
         std::unique_ptr<ObjectFormatProperties> ownFormat{};
-        bool wasListed = false;
+        /// Where it stood in the sheet's list of markups, counted from 1; none when it was not listed.
+        std::optional<LONG> listedAt{};
+        /// Where it was drawn among the markups; -1 when it was not drawn.
+        int drawnAt = -1;
         /// The record it had as a markup of its own, while the callout's record stands for it.
         std::unique_ptr<RecordHandle> record{};
         String instanceId{};
@@ -32,6 +35,7 @@ private:
     bool Build(const CommandContext& context, IDrawObject2D3& model) override;
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
     void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
+    void ListPartsWhereTheyStood(const CommandContext& context, IQzCollection& markups);
 
     void AddRecord(const CommandContext& context, IShape2D& callout);
     static void TakeRecordOf(const CommandContext& context, Part& part);

@@ -132,14 +132,16 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
-TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAgain)
+TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAndInTheirPlacesAgain)
 {
     Run(kLeader + kRectangle + kCloud + kText);
     const std::string loose = Saved();
+    const auto drawn = Drawing();
     Run(kAssemble + "30=2s 25=12 26=11 24=13 27=14");
     ASSERT_THAT(Saved(), HasSubstr("<Leader "));
     Run("undo");
     EXPECT_EQ(Saved(), loose);
+    EXPECT_EQ(Drawing(), drawn);
     Run("save \"loose.xml\"\nload \"loose.xml\"");
     EXPECT_EQ(Saved(), loose);
 }
