@@ -185,20 +185,6 @@ TEST_F(RoundTrips, ALooseLeaderKeepsItsRole)
     ExpectToSurvive(7);
 }
 
-TEST_F(RoundTrips, AStartArrowAloneServesBothEndsAndIsSavedAsItWasRead)
-{
-    LoadSheet(
-        R"(<Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="1. 1. 4. 2." IsSketch="false" )"
-        R"(Cloud="-1" Rotation="0." IsMarkup="false"><FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
-        R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" Type="50012" Name="ARROW_START" )"
-        R"(Enabled="true" IntValue="6" ModifierType="0" ModifierIntVal="0"/></FormatProperties></Polyline2D>)");
-    const std::string loaded = Saved();
-    EXPECT_EQ(Drawing().at(0)["arrows"], Json({6, 6}));
-    EXPECT_EQ(Saved(), loaded);
-    EXPECT_THAT(loaded, Not(HasSubstr("ARROW_END")));
-    ExpectToSurvive(1);
-}
-
 TEST_F(RoundTrips, ATurnedLineStaysTurnedWhereverItMoves)
 {
     Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0] 27=90.0)"

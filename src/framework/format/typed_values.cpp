@@ -106,15 +106,24 @@ HRESULT ObjectFormatPropertiesImp::GetFillColorRGBA(ULONG* red, ULONG* green, UL
     return ReturnChannels(Rgba(FormatProperty_FillColor, 0), red, green, blue, alpha);
 }
 
-// Drawing asks for the styles, so asking changes nothing: a style that is no arrow counts as none, and a set that
-// has only a start arrow, as older files do, gives that style to both ends. Either way a file saves as it was read.
 HRESULT ObjectFormatPropertiesImp::GetArrowStyles(LONG* start, LONG* end)
 {
     if (!start || !end)
         return E_POINTER;
-    const LONG stored = Integer(FormatProperty_StartArrowStyle);
-    *start = IsArrowStyle(stored) ? stored : 0;
-    *end = FindProperty(*this, FormatProperty_EndArrowStyle) ? Integer(FormatProperty_EndArrowStyle) : *start;
+    FormatProperty* startArrow = FindProperty(*this, FormatProperty_StartArrowStyle);
+    const bool isUnsigned = Value(FormatProperty_StartArrowStyle).vt == VT_UI4;
+    const auto ofItsType = [&](LONG style) { return isUnsigned ? Variant(static_cast<ULONG>(style)) : Variant(style); };
+    *start = Integer(FormatProperty_StartArrowStyle);
+    if (startArrow && !IsArrowStyle(*start)) {
+        startArrow->SetValue(ofItsType(0));
+        *start = 0;
+    }
+
+    if (!FindProperty(*this, FormatProperty_EndArrowStyle)) {
+        const VARIANT_BOOL enabled = startArrow ? GetValue(*startArrow, &FormatProperty::GetEnabled) : VARIANT_FALSE;
+        (base_ ? base_ : this)->SetProperty(FormatProperty_EndArrowStyle, ofItsType(*start), enabled);
+    }
+    *end = Integer(FormatProperty_EndArrowStyle);
     return S_OK;
 }
 
