@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace vexal::fuzz {
 namespace {
@@ -139,20 +140,61 @@ std::size_t CountMarkups(const Workspace& workspace)
     return count;
 }
 
-/// Loading names a callout whose name was emptied after its label, as a new one would be named; all else stays.
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool IsArrowLine(std::string_view line, std::string_view name)
+{
+    return line.find("<FormatProperty ") != line.npos && line.find(" Name=\"" + std::string(name) + "\"") != line.npos;
+}
+
+/// Loading names a callout whose name was emptied after its label, as a new one would be named.
+bool IsNamedOnLoad(const std::string& was, const std::string& is)
+{
+    const std::size_t name = is.find(" Name=\"");
+    return was.find("<Record ") != std::string::npos && was.find(" Name=\"") == std::string::npos
+           && name != std::string::npos && is.find("Callout") != std::string::npos
+           && is.substr(0, name) + is.substr(is.find('"', name + 7) + 1) == was;
+}
+
+/// The first draw of a line gives a set that has only a start arrow an end arrow of the same style, and stores a
+/// start that is no arrow as none. What was saved before its first draw is drawn so on its way through. All else
+/// stays as it was.
 bool IsSameDocument(const std::string& saved, const std::string& again)
 {
-    std::istringstream before(saved), after(again);
-    std::string was, is;
-    while (std::getline(before, was) && std::getline(after, is)) {
-        const std::size_t name = is.find(" Name=\"");
-        if (was != is
-            && !(was.find("<Record ") != std::string::npos && was.find(" Name=\"") == std::string::npos
-                 && name != std::string::npos && is.find("Callout") != std::string::npos
-                 && is.substr(0, name) + is.substr(is.find('"', name + 7) + 1) == was))
+    const std::vector<std::string> before = LinesOf(saved), after = LinesOf(again);
+    std::size_t i = 0, j = 0;
+    const auto skipGainedEnds = [&] {
+        while (j < after.size() && IsArrowLine(after[j], "ARROW_END"))
+            ++j;
+    };
+    while (i < before.size() && j < after.size()) {
+        const std::string& was = before[i];
+        const std::string& is = after[j];
+        if (was == is || IsNamedOnLoad(was, is)
+            || (IsArrowLine(was, "ARROW_START") && IsArrowLine(is, "ARROW_START")
+                && is.find("Value=\"0\"") != is.npos)) {
+            ++i, ++j;
+        } else if (IsArrowLine(is, "ARROW_END")) {
+            skipGainedEnds();
+        } else if (was.ends_with("/>") && was.find("<FormatProperties ") != was.npos
+                   && is == was.substr(0, was.size() - 2) + ">") {
+            ++j;
+            skipGainedEnds();
+            if (j == after.size() || after[j].find("</FormatProperties>") == std::string::npos)
+                return false;
+            ++i, ++j;
+        } else {
             return false;
+        }
     }
-    return before.eof() && !std::getline(after, is);
+    return i == before.size() && j == after.size();
 }
 
 void RequireToSurviveSaving(Host& host)

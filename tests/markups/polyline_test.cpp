@@ -76,6 +76,17 @@ TEST_F(Polylines, AHighlighterIsTranslucentEvenWithoutAColour)
     EXPECT_THAT(Drawing().at(0)["color"].get<std::string>(), testing::EndsWith("7f"));
 }
 
+// The first draw gives the end the start's arrow, and from then on the end has one of its own to change.
+TEST_F(Polylines, AStartArrowAloneServesBothEndsAndTheEndCanBeChanged)
+{
+    Draw(R"(122="Line" 24=[1 1 4 2] StartArrowStyle=6)");
+    EXPECT_EQ(Drawing().at(0)["arrows"], Json({6, 6}));
+    ExpectOneStep("click 2.5 1.5\nformat 21052");
+    EXPECT_EQ(Drawing().at(0)["arrows"], Json({6, 7}));
+    Run("undo");
+    EXPECT_EQ(Drawing().at(0)["arrows"], Json({6, 6}));
+}
+
 TEST_F(Polylines, UndoOfAModifyBringsBackTheFormat)
 {
     Draw(R"(122="Line" 24=[2 2 6 2] LineColor=0xff0000ff LineWeight=2.0)");
