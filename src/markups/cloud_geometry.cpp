@@ -1,6 +1,7 @@
 #include "markups/cloud_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vexal {
@@ -13,6 +14,8 @@ constexpr double kScallopLength = 0.4;
 constexpr double kScallopHalfAngle = Radians(72);
 /// How far inside an outer corner the centre of its arc lies.
 constexpr double kCornerInset = 0.094324;
+/// How many degrees rounding may add to or take from the turn of an outline at a corner.
+constexpr double kRoundingOfATurn = 1e-7;
 /// How far the arc over a short side reaches beyond its ends: 2.5 mm.
 constexpr double kShortSideOverhang = 0.09842519675;
 
@@ -94,8 +97,14 @@ std::vector<Arc> Scallops(Point from, Point to)
 
 Bridge CornerBridge(Point vertex, double incoming, double outgoing)
 {
-    // The angle that the outline has to go round: 180 on a straight run, more where it turns left.
-    const double around = Within360(Degrees(outgoing - incoming + pi));
+    // The angle that the outline has to go round: 180 on a straight run, more where it turns left. Rounding may leave
+    // a hair over a straight run, or a hair short of a whole turn where the outline turns back on itself: taken as
+    // they are worked out exactly, such corners are drawn alike before and after their numbers are saved.
+    double around = Within360(Degrees(outgoing - incoming + pi));
+    if (std::abs(around - 180) < kRoundingOfATurn)
+        around = 180;
+    else if (around > 360 - kRoundingOfATurn)
+        around = 0;
     const double back = Within360(Degrees(incoming) + 180);
     if (around <= 180)
         return {{vertex, kCloudCornerRadius, back, back + around}, kCloudCornerRadius, kCloudCornerRadius};

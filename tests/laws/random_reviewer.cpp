@@ -152,7 +152,10 @@ void RandomReviewer::CreateCallout(Point at)
     const Point tip = Around(at + Point{3, 0}, 1.5);
     const std::string bodyId = NewId(), leaderId = NewId(), textId = NewId(), targetId = NewId();
 
-    std::string script = "group\n";
+    // Mostly made in one step; now and then from parts already on the sheet, which its undo must give back as they
+    // were.
+    const bool fromParts = OneIn(4);
+    std::string script = fromParts ? "" : "group\n";
     const Console console = std::exchange(run_, [&](const std::string& statement) {
         script += statement + "\n";
         return std::vector<Json>();
@@ -188,7 +191,9 @@ void RandomReviewer::CreateCallout(Point at)
             .append(kFont),
         {NewId(), std::to_string(body + 3 * cloud), bodyId, leaderId, textId, cloud > 0 ? " 24=" + targetId : ""});
     run_ = console;
-    run_(script + "end");
+    if (fromParts)
+        script.pop_back();
+    run_(fromParts ? script : script + "end");
 }
 
 void RandomReviewer::Edit()

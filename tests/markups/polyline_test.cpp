@@ -70,6 +70,14 @@ TEST_F(Polylines, ATurnedOneMovesAndBendsOnThePage)
     ExpectToSurvive(1);
 }
 
+// Its points on one line, a cloud has no inside, and the numbers that a file keeps may lean the other way.
+TEST_F(Polylines, ACloudOnALineIsDrawnAsItWasAfterAReload)
+{
+    Draw(R"(122="Polygon Cloud" 25=1 24=[4.83675160007 -0.603668973773 8.051491 4.964423 )"
+         R"(7.11982814836662 3.3507356054464807 4.83675160007 -0.603668973773])");
+    ExpectToSurvive(1);
+}
+
 TEST_F(Polylines, AHighlighterIsTranslucentEvenWithoutAColour)
 {
     Draw(R"(122="FreehandHighlighter" 30=true 24=[2 2 6 2])");

@@ -4,19 +4,30 @@
 #include "interfaces/markup_types.h"
 #include "markups/polyline/polyline_template.h"
 #include "markups/stroker.h"
+#include "platform/geometry/extent.h"
+
+#include <cmath>
 
 namespace vexal {
 namespace {
 
 constexpr double kClosed = 1e-6;
+/// Of the square of its size, the area below which a cloud counts as flat.
+constexpr double kFlat = 1e-9;
 
-/// Counter-clockwise, so that the scallops bulge outwards.
+/// Counter-clockwise, so that the scallops bulge outwards. A cloud whose points lie on one line has no inside: it keeps
+/// its order, however rounding leans, so that it is drawn the same before and after its numbers are saved.
 void DrawCloud(VexalOverlay& overlay, std::vector<Point> points)
 {
     double doubleArea = 0;
+    Extent extent;
     for (std::size_t i = 1; i + 1 < points.size(); ++i)
         doubleArea += Cross(points[i] - points.front(), points[i + 1] - points.front());
-    if (doubleArea < 0)
+    for (const Point point : points)
+        extent.Add(point);
+    const double size = extent.IsEmpty() ? 0 : Distance(extent.min, extent.max);
+    const double flat = std::isfinite(size * size) ? kFlat * size * size : 0;
+    if (doubleArea < -flat)
         std::ranges::reverse(points);
     StrokePointList(overlay, points);
 }
