@@ -58,6 +58,16 @@ TEST_F(Angle, DraggingTheLabelChoosesTheSector)
     }
 }
 
+// The label of this one lies where its arc starts, but for the rounding of its saved numbers.
+TEST_F(Angle, RoundingLeavesNoPieceOfArcBetweenItsLabelAndALeg)
+{
+    LoadSheet(Element("Points=\"2.533401 3.356309 3.089751 3.48408677778 0. 45. \" MarkupVersion=\"5.0.0.0\""));
+    auto drawn = Drawing();
+    std::erase_if(drawn, [](const Json& drawable) { return drawable["op"] != "AddInchEllipse"; });
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_TRUE(Near(drawn[0]["args"], {2.533401, 3.356309, 0.570835, 0.570835, 26.595402, 45, 0}));
+}
+
 TEST_F(Angle, IsCreatedMovedCopiedAndKept)
 {
     ExpectOneStep("angle 7 2 2 4 4 30 75 LineColor=0xff0000ff NoFill=false NoBorder=true");

@@ -6,12 +6,16 @@
 #include "measure/readout_font.h"
 #include "measure/record_name.h"
 
+#include <cmath>
+
 namespace vexal {
 namespace {
 
 /// The legs run a tenth past the arc.
 constexpr double kLegReach = 1.1;
 constexpr double kSameTolerance = 1e-10;
+/// Degrees that the numbers of a saved angle may be off by.
+constexpr double kRoundingOfAnAngle = 1e-7;
 
 Extent LabelBox(Point label, Point size)
 {
@@ -23,8 +27,9 @@ void DrawArc(VexalOverlay& overlay, const AngleData& angle, const Extent& box)
 {
     const double radius = Distance(angle.vertex, angle.label);
     const auto draw = [&](std::optional<ArcPiece> piece, int startArrow, int endArrow) {
-        // An ellipse that ends where it starts would be drawn whole.
-        if (!piece || piece->start == piece->end)
+        // An ellipse that ends where it starts would be drawn whole. A piece that rounding alone leaves between the box
+        // and a leg would show nothing but its arrowhead, and only on one side of a reload.
+        if (!piece || std::abs(piece->end - piece->start) < kRoundingOfAnAngle)
             return;
         overlay.SetArrowStyles(startArrow, endArrow);
         overlay.AddInchEllipse(angle.vertex, radius, radius, piece->start, piece->end, 0);
