@@ -14,8 +14,9 @@ constexpr double kScallopLength = 0.4;
 constexpr double kScallopHalfAngle = Radians(72);
 /// How far inside an outer corner the centre of its arc lies.
 constexpr double kCornerInset = 0.094324;
-/// How many degrees rounding may add to or take from the turn of an outline at a corner.
-constexpr double kRoundingOfATurn = 1e-7;
+/// How many degrees rounding may add to or take from the turn of an outline: where its points lie on one line, the
+/// drags that placed them and the digits that a file keeps leave it that far from straight on or turned back.
+constexpr double kRoundingOfATurn = 1e-4;
 /// How far the arc over a short side reaches beyond its ends: 2.5 mm.
 constexpr double kShortSideOverhang = 0.09842519675;
 
@@ -129,9 +130,16 @@ Bridge ShortSideBridge(double previous, Point from, Point to, double next)
     const double trimAfter = ReachInCircle(half, backward - next, radius);
 
     // Seen from the centre, between an end of the side and the point where its neighbour leaves the circle.
+    // Where a neighbour runs on along the side, or turns back along it, the cosine is a hair from 1 or -1, and its arc
+    // cosine magnifies that hair a hundred million times: such an angle is none, or a half turn.
     const auto angleTo = [&](double trim, bool negative) {
         const double cosine = half > 0 ? (half * half + radius * radius - trim * trim) / (2 * half * radius) : 1;
-        return std::acos(std::clamp(cosine, -1.0, 1.0)) * (negative ? -1 : 1);
+        double angle = std::acos(std::clamp(cosine, -1.0, 1.0));
+        if (angle < Radians(kRoundingOfATurn))
+            angle = 0;
+        else if (angle > pi - Radians(kRoundingOfATurn))
+            angle = pi;
+        return angle * (negative ? -1 : 1);
     };
     const double start = Within360(Degrees(backward - angleTo(trimBefore, std::sin(backward - previous) > 0)));
     double end = Degrees(forward + angleTo(trimAfter, std::sin(backward - next) < 0));
@@ -139,6 +147,9 @@ Bridge ShortSideBridge(double previous, Point from, Point to, double next)
         end -= 360;
     while (end < start)
         end += 360;
+    // Between neighbours that turn back along it, the arc is none, as it is when worked out exactly.
+    if (end - start > 360 - kRoundingOfATurn)
+        end = start;
     return {{Midpoint(from, to), radius, start, end}, trimBefore, trimAfter};
 }
 

@@ -137,10 +137,14 @@ bool AreNearlySame(double a, double b, double scale = kSheetExtent)
     return std::abs(a - b) <= 5e-11 * std::max({scale, std::abs(a), std::abs(b)});
 }
 
-/// An angle in degrees; a turn of 0 and one of 360 are the same.
+/// An angle in degrees; a turn of 0 and one of 360 are the same. An angle is worked out from points that may lie a
+/// tenth of an inch apart, and so may be off by a thousand times their error: 1e-5 degrees moves the end of an arc of
+/// ten inches by less than two millionths of an inch.
+constexpr double kAngleRounding = 1e-5;
+
 bool AreSameAngles(double a, double b)
 {
-    return AreNearlySame(std::remainder(a - b, 360.0), 0, 360);
+    return std::abs(std::remainder(a - b, 360.0)) <= kAngleRounding;
 }
 
 /// The numbers of one drawable, or one matrix, are worked out together, so each may be off by as much as the largest
@@ -167,7 +171,7 @@ bool AreSameArgs(const std::string& op, std::vector<double> a, std::vector<doubl
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!(i < angles ? AreNearlySame(a[i], b[i], scale) : AreSameAngles(a[i], b[i])))
             return false;
-    return !isArc || AreNearlySame(a[angles + 1] - a[angles], b[angles + 1] - b[angles], 360);
+    return !isArc || std::abs((a[angles + 1] - a[angles]) - (b[angles + 1] - b[angles])) <= kAngleRounding;
 }
 
 bool AreSameNumberLists(const Json& a, const Json& b)

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kClosed = 1e-6;
 /// Of the square of its size, the area below which a cloud counts as flat.
-constexpr double kFlat = 1e-9;
+constexpr double kFlat = 1e-6;
 
 /// Counter-clockwise, so that the scallops bulge outwards. A cloud whose points lie on one line has no inside: it keeps
 /// its order, however rounding leans, so that it is drawn the same before and after its numbers are saved.

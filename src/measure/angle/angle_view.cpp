@@ -15,7 +15,7 @@ namespace {
 constexpr double kLegReach = 1.1;
 constexpr double kSameTolerance = 1e-10;
 /// Degrees that the numbers of a saved angle may be off by.
-constexpr double kRoundingOfAnAngle = 1e-7;
+constexpr double kRoundingOfAnAngle = 1e-5;
 
 Extent LabelBox(Point label, Point size)
 {
