@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -163,6 +164,49 @@ bool IsNamedOnLoad(const std::string& was, const std::string& is)
            && is.substr(0, name) + is.substr(is.find('"', name + 7) + 1) == was;
 }
 
+/// A format property's value attribute: where it starts, where it ends and the text of its value.
+struct ValueAttribute
+{
+    std::string_view name;
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::string_view text;
+};
+
+std::optional<ValueAttribute> ValueAttributeOf(std::string_view line)
+{
+    for (const std::string_view name :
+         {" IntValue=\"", " UIntValue=\"", " DblValue=\"", " BoolValue=\"", " StrValue=\""})
+        if (const std::size_t from = line.find(name); from != line.npos)
+            if (const std::size_t close = line.find('"', from + name.size()); close != line.npos)
+                return ValueAttribute{name, from, close + 1,
+                                      line.substr(from + name.size(), close - from - name.size())};
+    return std::nullopt;
+}
+
+/// The styles that the arrow drawing knows, written as a file writes them.
+bool IsArrowText(std::string_view text)
+{
+    return text == "0" || text == "1" || text == "4" || text == "5" || text == "6" || text == "7";
+}
+
+/// The first draw stores a start that is no arrow as none, of the same type unless it was no whole number, and leaves
+/// the rest of its line alone.
+bool IsStartMadeNone(std::string_view was, std::string_view is)
+{
+    if (!IsArrowLine(was, "ARROW_START") || !IsArrowLine(is, "ARROW_START"))
+        return false;
+    const auto before = ValueAttributeOf(was);
+    const auto after = ValueAttributeOf(is);
+    if (!before || !after || IsArrowText(before->text) || after->text != "0")
+        return false;
+    const std::string_view type = before->name == " UIntValue=\"" ? before->name : " IntValue=\"";
+    return after->name == type && was.substr(0, before->from) == is.substr(0, after->from)
+           && was.substr(before->to) == is.substr(after->to);
+}
+
+} // namespace
+
 /// The first draw of a line gives a set that has only a start arrow an end arrow of the same style, and stores a
 /// start that is no arrow as none. What was saved before its first draw is drawn so on its way through. All else
 /// stays as it was.
@@ -177,9 +221,7 @@ bool IsSameDocument(const std::string& saved, const std::string& again)
     while (i < before.size() && j < after.size()) {
         const std::string& was = before[i];
         const std::string& is = after[j];
-        if (was == is || IsNamedOnLoad(was, is)
-            || (IsArrowLine(was, "ARROW_START") && IsArrowLine(is, "ARROW_START")
-                && is.find("Value=\"0\"") != is.npos)) {
+        if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is)) {
             ++i, ++j;
         } else if (IsArrowLine(is, "ARROW_END")) {
             skipGainedEnds();
@@ -196,6 +238,8 @@ bool IsSameDocument(const std::string& saved, const std::string& again)
     }
     return i == before.size() && j == after.size();
 }
+
+namespace {
 
 void RequireToSurviveSaving(Host& host)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vexal::fuzz {
@@ -14,5 +15,9 @@ void TryDocument(std::string_view xml);
 /// The stamp resource "stamp" is there. Some texts stand for parameters that a script cannot state: "(nan)", "(null
 /// array)" and their like, and "A;B;" for an array of texts.
 void TryCommands(std::string_view script);
+
+/// Whether a document saved again after a load says what it said when it was saved, line by line. A line's first draw
+/// may give its set the end arrow it lacked and store a start that is no arrow as none; nothing else may change.
+bool IsSameDocument(const std::string& saved, const std::string& again);
 
 } // namespace vexal::fuzz
