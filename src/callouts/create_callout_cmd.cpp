@@ -52,8 +52,8 @@ bool CCreateShapeCmd::ReadParams(const Params& params)
     return true;
 }
 
-/// Only looks the parts over: a callout that is given up closes whatever it holds. A part of another kind than its
-/// role takes would be drawn, but not saved.
+/// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it
+/// holds. A part of another kind than its role takes would be drawn, but not saved.
 bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 {
     std::set<MarkupId> taken;
@@ -63,19 +63,21 @@ bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
             || !taken.insert(IdOf(curve.Get())).second)
             return false;
     }
-    return true;
-}
-
-void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
-{
+    // Where the parts stand, before the callout is drawn over them and before any leaves the list and moves up those
+    // after it: its undo puts them back there.
     const auto markups = context.QuerySectionObjectForPage(address_.page);
-    // All places first: each part that leaves the list moves up those after it.
     for (Part& part : parts_) {
         const auto curve = context.FindMarkup(part.address);
         part.listedAt = markups ? markups->_Index2(curve.Get()) : std::nullopt;
         const auto view = ViewOf(*curve);
         part.drawnAt = view ? GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) : -1;
     }
+    return true;
+}
+
+void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
+{
+    const auto markups = context.QuerySectionObjectForPage(address_.page);
     for (Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
         part.ownFormat = FormatOf(*curve).Clone();
