@@ -2,8 +2,8 @@
 
 #include "callouts/shape_kind.h"
 #include "framework/editor_access.h"
+#include "framework/environment/resource_strings.h"
 #include "framework/model/default_label.h"
-#include "module/resource_strings.h"
 #include "platform/viewer/canvas.h"
 
 #include <charconv>

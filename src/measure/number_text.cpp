@@ -1,6 +1,6 @@
 #include "measure/number_text.h"
 
-#include "module/user_settings.h"
+#include "framework/environment/user_settings.h"
 #include "platform/system/services.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "measure/readout.h"
 
-#include "module/resource_strings.h"
+#include "framework/environment/resource_strings.h"
 #include "platform/geometry/point.h"
 #include "platform/viewer/sheet_settings.h"
 

@@ -1,8 +1,8 @@
 #include "measure/record_name.h"
 
 #include "framework/commands/update_meta_data_cmd.h"
+#include "framework/environment/resource_strings.h"
 #include "measure/readout.h"
-#include "module/resource_strings.h"
 
 namespace vexal {
 namespace {

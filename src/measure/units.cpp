@@ -1,6 +1,6 @@
 #include "measure/units.h"
 
-#include "module/resource_strings.h"
+#include "framework/environment/resource_strings.h"
 
 #include <algorithm>
 

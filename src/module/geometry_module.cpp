@@ -1,5 +1,6 @@
 #include "module/geometry_module.h"
 
+#include "framework/environment/resource_strings.h"
 #include "module/host_libraries.h"
 #include "module/locale_resources.h"
 #include "platform/com/hresult.h"
@@ -19,8 +20,14 @@ CVexalGeometryModule::CVexalGeometryModule() noexcept
         toolkit_ = LoadToolkitDlls();
         notifications_ = LoadNotificationsDll(path_);
         resources_ = ChooseResourceModule(path_);
+        SpeakThrough(resources_ ? &*resources_ : nullptr);
         return S_OK;
     }));
+}
+
+CVexalGeometryModule::~CVexalGeometryModule()
+{
+    SpeakThrough(nullptr);
 }
 
 } // namespace vexal

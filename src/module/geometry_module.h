@@ -22,6 +22,8 @@ public:
 
 private:
     CVexalGeometryModule() noexcept;
+    /// Stops the library's texts before their module goes.
+    ~CVexalGeometryModule();
 
     String path_;
     // Freed from the last to the first.

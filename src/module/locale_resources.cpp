@@ -1,7 +1,7 @@
 #include "module/locale_resources.h"
 
+#include "framework/environment/registry_key.h"
 #include "interfaces/settings.h"
-#include "module/registry_key.h"
 #include "platform/com/activation.h"
 #include "platform/com/caseless.h"
 #include "platform/com/server.h"

@@ -1,4 +1,5 @@
 #include "measure/readout.h"
+#include "module/geometry_module.h"
 
 #include "platform/viewer/sheet_settings.h"
 
@@ -10,6 +11,9 @@ namespace vexal {
 namespace {
 
 constexpr Quantity kArea = Quantity::Area;
+
+// The components linked into this test have their texts once their module has started, as the library has at load.
+const CVexalGeometryModule& started = CVexalGeometryModule::Instance();
 
 struct Case
 {

@@ -1,10 +1,11 @@
+#include "framework/environment/resource_strings.h"
 #include "interfaces/bounds.h"
 #include "interfaces/classes.h"
 #include "interfaces/settings.h"
 #include "module/built_library.h"
+#include "module/geometry_module.h"
 #include "module/host_libraries.h"
 #include "module/locale_resources.h"
-#include "module/resource_strings.h"
 #include "platform/viewer/service_finder.h"
 
 #include <gmock/gmock.h>
@@ -226,6 +227,9 @@ TEST_F(StartUp, NothingIsLoadedFromTheWorkingDirectory)
     EXPECT_TRUE(Module::Load(u"libm.so.6"));
     fs::current_path(before);
 }
+
+// The components linked into this test have their texts once their module has started, as the library has at load.
+const CVexalGeometryModule& started = CVexalGeometryModule::Instance();
 
 TEST(ResourceStrings, EveryIdThatTheLibraryAsksForHasAnEnglishText)
 {

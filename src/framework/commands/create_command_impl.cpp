@@ -2,9 +2,9 @@
 
 #include "framework/commands/date_stamp.h"
 #include "framework/commands/markup_removal.h"
+#include "framework/environment/resource_strings.h"
 #include "framework/model/model_access.h"
 #include "framework/model/pass_through_attributes.h"
-#include "module/resource_strings.h"
 #include "platform/com/activation.h"
 
 namespace vexal {

@@ -3,9 +3,9 @@
 #include "framework/commands/update_meta_data_cmd.h"
 #include "framework/control/pending_label.h"
 #include "framework/editor_access.h"
+#include "framework/environment/resource_strings.h"
 #include "framework/model/model_access.h"
 #include "interfaces/markup_types.h"
-#include "module/resource_strings.h"
 #include "platform/renderer/scene.h"
 #include "platform/system/services.h"
 

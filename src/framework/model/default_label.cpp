@@ -1,10 +1,10 @@
 #include "framework/model/default_label.h"
 
 #include "framework/editor_access.h"
+#include "framework/environment/resource_strings.h"
 #include "framework/format/value_text.h"
 #include "framework/model/model_access.h"
 #include "interfaces/markup_types.h"
-#include "module/resource_strings.h"
 
 #include <algorithm>
 #include <limits>

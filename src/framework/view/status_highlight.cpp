@@ -1,6 +1,6 @@
 #include "framework/view/status_highlight.h"
 
-#include "module/user_settings.h"
+#include "framework/environment/user_settings.h"
 #include "platform/viewer/environment.h"
 
 namespace vexal {

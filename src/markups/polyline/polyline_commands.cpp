@@ -1,10 +1,10 @@
 #include "markups/polyline/polyline_commands.h"
 
 #include "framework/control/pending_label.h"
+#include "framework/environment/resource_strings.h"
 #include "interfaces/dimension.h"
 #include "interfaces/markup_types.h"
 #include "markups/polyline/polyline_template.h"
-#include "module/resource_strings.h"
 
 namespace vexal {
 namespace {

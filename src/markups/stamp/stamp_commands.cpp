@@ -1,9 +1,9 @@
 #include "markups/stamp/stamp_commands.h"
 
+#include "framework/environment/resource_strings.h"
 #include "interfaces/markup_types.h"
 #include "interfaces/stamp_resources.h"
 #include "markups/stamp/custom_stamp.h"
-#include "module/resource_strings.h"
 
 namespace vexal {
 namespace {

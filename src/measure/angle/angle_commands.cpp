@@ -1,9 +1,9 @@
 #include "measure/angle/angle_commands.h"
 
+#include "framework/environment/resource_strings.h"
 #include "framework/model/model_access.h"
 #include "interfaces/markup_types.h"
 #include "measure/record_name.h"
-#include "module/resource_strings.h"
 
 namespace vexal {
 

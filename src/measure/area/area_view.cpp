@@ -1,9 +1,9 @@
 #include "measure/area/area_view.h"
 
+#include "framework/environment/resource_strings.h"
 #include "framework/view/pen.h"
 #include "measure/baseline.h"
 #include "measure/readout_font.h"
-#include "module/resource_strings.h"
 #include "platform/renderer/polygon_area.h"
 
 namespace vexal {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/environment/registry_key.h"
 #include "interfaces/settings.h"
-#include "module/registry_key.h"
 
 namespace vexal {
 

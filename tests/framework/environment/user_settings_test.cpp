@@ -1,4 +1,4 @@
-#include "module/user_settings.h"
+#include "framework/environment/user_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "module/registry_key.h"
+#include "framework/environment/registry_key.h"
 
 #include <algorithm>
 #include <utility>
