@@ -70,6 +70,10 @@ char16_t TakeEscape(std::string_view& text)
 Variant PropertyValue(Words& words, const PropertyName& property)
 {
     try {
+        if (property.limit == ValueLimit::Colour)
+            return words.Colour();
+        if (property.limit == ValueLimit::Integer)
+            return static_cast<LONG>(words.Integer(property.least, property.most));
         return words.Value();
     } catch (const Error& error) {
         throw Error(std::string(error.what()) + ". " + std::string(property.name) + " takes "
@@ -161,6 +165,14 @@ std::int64_t Words::Integer(std::int64_t least, std::int64_t most)
     if (number < least || number > most)
         throw Error(Quoted(word) + " is out of range");
     return number;
+}
+
+ULONG Words::Colour()
+{
+    const std::string_view word = Word();
+    if (!word.starts_with("0x") || word.size() != 10)
+        throw Error(Quoted(word) + " is not a colour of all eight digits");
+    return Parsed<ULONG>(word, word.substr(2), 16);
 }
 
 bool Words::Switch()
