@@ -125,7 +125,7 @@ void Interpreter::Angle(Words& words)
 void Interpreter::Submit(Ran ran)
 {
     const bool isGroup = ran.name.empty();
-    if (!isGroup)
+    if (!isGroup && checksCommands_)
         toCheck_.push_back(ran);
     if (!openGroups_.empty()) {
         openGroups_.back()->Append(ran.command.Get());

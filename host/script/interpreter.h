@@ -11,8 +11,11 @@ namespace vexal::host {
 class Interpreter
 {
 public:
-    /// `print` writes to `output`.
-    Interpreter(Host& host, std::ostream& output) : host_(host), output_(output) {}
+    /// `print` writes to `output`. A line whose command changed nothing fails, as a reviewer's script wants, unless
+    /// `checksCommands` is false: a test that sends such commands on purpose sees what they leave.
+    Interpreter(Host& host, std::ostream& output, bool checksCommands = true)
+        : host_(host), output_(output), checksCommands_(checksCommands)
+    {}
 
     /// Stops at the first statement that fails, with an error that names `file` and the line.
     void Run(std::string_view script, const std::string& file);
@@ -39,6 +42,7 @@ private:
 
     Host& host_;
     std::ostream& output_;
+    bool checksCommands_;
     std::vector<ComPtr<IDataChangeCommandGroup>> openGroups_;
     /// The commands of the lines that have run, or will when the outermost group ends.
     std::vector<Ran> toCheck_;

@@ -70,7 +70,7 @@ Action ReadKey(Words& words)
 
 Action ReadMenu(Words& words)
 {
-    return [name = std::string(words.Word())](Host& host) { host.ChooseMenuItem(name); };
+    return [name = std::string(words.AtEnd() ? "" : words.Word())](Host& host) { host.ChooseMenuItem(name); };
 }
 
 /// The value of a format tool that takes one, as `Host::Format` wants it; a failure says what the tool takes.
