@@ -119,7 +119,7 @@ void Interpreter::Angle(Words& words)
     Workspace& workspace = host_.workspace;
     Query<IMeasureAngleOperator2D>(command)->SetOperatorData(
         {angle, id, kMarkupOverlay, workspace.Current().Name(), workspace.GetViewText()});
-    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.progId), line_});
+    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_});
 }
 
 void Interpreter::Submit(Ran ran)

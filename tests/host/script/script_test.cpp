@@ -40,6 +40,12 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothing)
             EXPECT_NE(markup["id"], 9) << "a later line ran\n" << script;
     }
 
+    LoadSheet("");
+    EXPECT_EQ(HostErrorOf("angle 1 2 2 3.5 2.9 0 60\nangle 1 2 2 3.5 2.9 0 60"),
+              "script:2: CreateMeasureAngleCmd2D changed nothing. Check that each parameter has the type that "
+              "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and the markups that it names "
+              "are there, and that a new markup's id is free");
+
     // Commands that act, and chatter that need not, pass.
     LoadSheet("");
     EXPECT_EQ(HostErrorOf(square + R"( 122="Rectangle")" + "\n" + R"(do MoveCmd 1=1 4="A1" 2=0.5 3=0.0)" + "\n"
