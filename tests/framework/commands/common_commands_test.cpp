@@ -126,13 +126,6 @@ TEST_F(CommonCommands, UndoFindsItsOwnSheet)
     EXPECT_TRUE(Near(Markups()[0]["bounds"], {1, 1, 2, 2}));
 }
 
-} // namespace
-
-} // namespace vexal
-
-namespace vexal {
-namespace {
-
 /// What the transmitter cannot learn from S_OK, a viewer can ask afterwards.
 TEST_F(CommonCommands, SayWhetherTheyActed)
 {
