@@ -2,6 +2,7 @@
 
 #include "platform/com/strings.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace vexal::host {
@@ -30,6 +31,16 @@ inline std::string Quoted(std::string_view text)
 inline std::string Quoted(StringView text)
 {
     return Quoted(ToUtf8(text));
+}
+
+/// "a, b, c": the name of each entry of a table, for a message.
+template <class Table, class Name>
+std::string NamesIn(const Table& table, Name name)
+{
+    std::string names;
+    for (const auto& entry : table)
+        names += (names.empty() ? "" : ", ") + std::string(std::invoke(name, entry));
+    return names;
 }
 
 } // namespace vexal::host

@@ -28,7 +28,7 @@ void Host::ShowSheet(StringView name, std::optional<Point> size)
     selector.Settle();
     Sheet* sheet = workspace.Find(name);
     if (!sheet)
-        sheet = &workspace.AddSheet(name, size.value_or(Sheet::kDefaultSize));
+        sheet = &workspace.OpenSheet(name, size.value_or(Sheet::kDefaultSize));
     else if (size)
         sheet->Resize(*size);
     workspace.Show(*sheet);
@@ -38,7 +38,7 @@ void Host::ShowSheet(StringView name, std::optional<Point> size)
 void Host::Load(const std::string& path)
 {
     selector.Settle();
-    LoadDocument(workspace, ReadFile(path), path);
+    LoadDocument(workspace, ReadFile(path, kLargestDocument, kLargestDocumentText), path);
     selector.Refresh();
 }
 
@@ -51,7 +51,8 @@ void Host::Save(const std::string& path)
 void Host::AddStamp(StringView id, const std::string& path)
 {
     // As the document will save it, so that a reload finds the same stream.
-    std::string stream = ToUtf8(FromUtf8(ReadFile(path)));
+    std::string stream =
+        ToUtf8(FromUtf8(ReadFile(path, VexalDrawList::kLargestStream, "1 MiB, the most that a stamp stream holds")));
     if (!VexalDrawList().ReadStream(stream))
         throw Error(Quoted(path) + " is not a stamp stream, or is cut short or too large");
     selector.Settle();

@@ -25,7 +25,8 @@ public:
     void Undo(std::size_t steps = 1);
     void Redo(std::size_t steps = 1);
 
-    /// The edit menu's item of that name, such as "select-all". A text that is being edited gets it first.
+    /// The edit menu's item of that name, such as "select-all". A text that is being edited gets it first. An unknown
+    /// name, or none, is an error that lists the items.
     void ChooseMenuItem(std::string_view name);
     /// A format tool's command, as one step. `value` is as `OnUiCommand` takes it.
     void Format(int commandId, std::intptr_t value);

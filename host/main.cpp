@@ -17,7 +17,8 @@ enum ExitCode
 };
 
 constexpr std::string_view kUsage = R"(usage: vexal-host FILE    runs a script; "-" reads it from standard input
-       vexal-host --help | --version
+       vexal-host -h | --help | --version
+docs/script.md tells the statements of a script.
 )";
 
 void RunScript(const std::string& file)
@@ -33,8 +34,8 @@ void RunScript(const std::string& file)
 int main(int count, char** arguments)
 {
     const std::string argument = count == 2 ? arguments[1] : "";
-    if (argument == "--help" || argument == "--version") {
-        std::cout << (argument == "--help" ? kUsage : "vexal-host " VEXAL_VERSION "\n");
+    if (argument == "-h" || argument == "--help" || argument == "--version") {
+        std::cout << (argument == "--version" ? "vexal-host " VEXAL_VERSION "\n" : kUsage);
         return kDone;
     }
     if (argument.empty() || (argument.starts_with('-') && argument != "-")) {

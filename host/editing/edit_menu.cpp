@@ -97,7 +97,8 @@ void Host::ChooseMenuItem(std::string_view name)
 
     const auto* item = std::ranges::find(kItems, name, &Item::name);
     if (item == std::end(kItems))
-        throw Error("the menu has no item " + Quoted(name));
+        throw Error((name.empty() ? "the line ends too early" : "the menu has no item " + Quoted(name))
+                    + ": menu takes " + NamesIn(kItems, &Item::name));
     if (OfferMenuItemToText(name))
         return;
     selector.Settle();

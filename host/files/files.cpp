@@ -46,15 +46,22 @@ int Fill(std::FILE* file, const std::function<void(const Sink&)>& write)
 
 } // namespace
 
-std::string ReadFile(const std::string& path)
+std::string ReadFile(const std::string& path, std::size_t most, std::string_view limit)
 {
+    const auto tooLarge = [&] { return Error(Quoted(path) + " is larger than " + std::string(limit)); };
     const File file(std::fopen(path.c_str(), "rb"), std::fclose);
     std::string contents;
-    if (struct stat status = {}; file && fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+    if (struct stat status = {}; file && fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (static_cast<std::uintmax_t>(status.st_size) > most)
+            throw tooLarge();
         contents.reserve(status.st_size);
+    }
     char block[1 << 16];
-    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0)
+    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
+        if (count > most - contents.size())
+            throw tooLarge();
         contents.append(block, count);
+    }
     if (!file || std::ferror(file.get()))
         Fail("read", path, errno);
     return contents;

@@ -232,6 +232,8 @@ private:
 
 void LoadDocument(Workspace& workspace, std::string_view xml, const std::string& file)
 {
+    if (xml.size() > kLargestDocument)
+        throw Error(Quoted(file) + " is larger than " + std::string(kLargestDocumentText));
     UnitsBySheet unitsBefore;
     for (const auto& sheet : workspace.Open().sheets)
         unitsBefore[sheet->Name()] = sheet->Measures().units;

@@ -8,10 +8,32 @@
 
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
+#include "interfaces/command_outcome.h"
+
 #include <algorithm>
 
 namespace vexal::host {
 namespace {
+
+/// Each level of a group is a level of the stack when it runs, undoes and goes.
+constexpr std::size_t kDeepestGroups = 1000;
+
+/// An error of another line than the one that is being read.
+class ErrorAt : public Error
+{
+public:
+    ErrorAt(std::size_t at, const std::string& reason) : Error(reason), line(at) {}
+
+    std::size_t line;
+};
+
+/// A command of the library that could have acted and did not; chatter need not act, and the host's own always do.
+bool MadeNothing(IDataChangeCommand& command)
+{
+    const auto outcome = Query<ICommandOutcome>(&command);
+    return outcome && GetValue(command, &IDataChangeCommand::get_Chatter) == VARIANT_FALSE
+           && GetValue(*outcome, &ICommandOutcome::get_HasActed) == VARIANT_FALSE;
+}
 
 /// Fails on the first byte of `line` that is not part of UTF-8; reading it would replace the character unseen.
 void ExpectUtf8(std::string_view line)
@@ -33,10 +55,11 @@ void Interpreter::Run(std::string_view script, const std::string& file)
     if (script.starts_with("\xEF\xBB\xBF"))
         script.remove_prefix(3);
     openGroups_.clear();
-    std::size_t line = 0;
+    toCheck_.clear();
+    line_ = 0;
     try {
         while (!script.empty()) {
-            ++line;
+            ++line_;
             const std::string_view text = script.substr(0, script.find('\n'));
             ExpectUtf8(text);
             Words words(text);
@@ -46,8 +69,10 @@ void Interpreter::Run(std::string_view script, const std::string& file)
         }
         if (!openGroups_.empty())
             throw Error("a group has no end");
+    } catch (const ErrorAt& error) {
+        throw LocatedError(file, error.line, error.what());
     } catch (const std::exception& error) {
-        throw LocatedError(file, line, error.what());
+        throw LocatedError(file, line_, error.what());
     }
 }
 
@@ -59,8 +84,7 @@ void Interpreter::RunStatement(Words& words)
     } else if (name == "angle") {
         Angle(words);
     } else if (name == "group") {
-        words.ExpectEnd();
-        openGroups_.push_back(NewGroup());
+        OpenGroup(words);
     } else if (name == "end") {
         EndGroup(words);
     } else if (!openGroups_.empty()) {
@@ -76,10 +100,11 @@ void Interpreter::RunStatement(Words& words)
 
 void Interpreter::Do(Words& words)
 {
-    String progId = FromUtf8(words.Word());
+    const std::string name(words.Word());
+    String progId = FromUtf8(name);
     if (progId.find(u'.') == String::npos)
         progId.insert(0, u"VexalGeometry.");
-    Submit(NewCommand(progId, words.Params()));
+    Submit({NewCommand(progId, words.Params()), name, line_});
 }
 
 void Interpreter::Angle(Words& words)
@@ -94,15 +119,28 @@ void Interpreter::Angle(Words& words)
     Workspace& workspace = host_.workspace;
     Query<IMeasureAngleOperator2D>(command)->SetOperatorData(
         {angle, id, kMarkupOverlay, workspace.Current().Name(), workspace.GetViewText()});
-    Submit(command);
+    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_});
 }
 
-void Interpreter::Submit(const ComPtr<IDataChangeCommand>& command)
+void Interpreter::Submit(Ran ran)
 {
-    if (openGroups_.empty())
-        host_.Transmit(command);
-    else
-        openGroups_.back()->Append(command.Get());
+    const bool isGroup = ran.name.empty();
+    if (!isGroup && checksCommands_)
+        toCheck_.push_back(ran);
+    if (!openGroups_.empty()) {
+        openGroups_.back()->Append(ran.command.Get());
+        return;
+    }
+    host_.Transmit(ran.command);
+    ExpectActed();
+}
+
+void Interpreter::OpenGroup(Words& words)
+{
+    words.ExpectEnd();
+    if (openGroups_.size() == kDeepestGroups)
+        throw Error("groups nest at most " + std::to_string(kDeepestGroups) + " deep");
+    openGroups_.push_back(NewGroup());
 }
 
 void Interpreter::EndGroup(Words& words)
@@ -112,7 +150,16 @@ void Interpreter::EndGroup(Words& words)
         throw Error("no group is open");
     const auto group = std::move(openGroups_.back());
     openGroups_.pop_back();
-    Submit(group);
+    Submit({group, "", line_});
+}
+
+void Interpreter::ExpectActed()
+{
+    for (const Ran& ran : std::exchange(toCheck_, {}))
+        if (MadeNothing(*ran.command))
+            throw ErrorAt(ran.line, ran.name + " changed nothing. Check that each parameter has the type that "
+                                        + "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and "
+                                        + "the markups that it names are there, and that a new markup's id is free");
 }
 
 } // namespace vexal::host

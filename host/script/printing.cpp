@@ -109,7 +109,14 @@ Json Describe(const DL::Drawable& drawable)
 
 Lines Drawing(Host& host, Words& words)
 {
-    const auto level = static_cast<int>(words.AtEnd() ? kMarkupOverlay : words.Integer(kMarkupOverlay, kUiOverlay));
+    int level = kMarkupOverlay;
+    try {
+        if (!words.AtEnd())
+            level = static_cast<int>(words.Integer(kMarkupOverlay, kUiOverlay));
+    } catch (const Error& error) {
+        throw Error(std::string(error.what())
+                    + ": a drawing is that of overlay 0, the markups, 1, drag clones and highlights, or 2, the grips");
+    }
     Lines lines;
     for (const auto& [order, segment] : host.workspace.Current().Scene().GetOverlay(level)->AllSegments())
         for (const DL::Drawable& drawable : segment.Drawables())
@@ -158,6 +165,9 @@ constexpr std::pair<std::string_view, Lines (*)(Host&, Words&)> kSubjects[] = {
 
 void Print(Host& host, Words& words, std::ostream& output)
 {
+    const std::string subjects = NamesIn(kSubjects, [](const auto& subject) { return subject.first; });
+    if (words.AtEnd())
+        throw Error("the line ends too early: print takes " + subjects);
     const std::string_view name = words.Word();
     for (const auto& [subject, describe] : kSubjects) {
         if (subject != name)
@@ -170,7 +180,7 @@ void Print(Host& host, Words& words, std::ostream& output)
             throw Error("cannot write the output");
         return;
     }
-    throw Error("there is no " + Quoted(name) + " to print");
+    throw Error("there is no " + Quoted(name) + " to print: print takes " + subjects);
 }
 
 } // namespace vexal::host

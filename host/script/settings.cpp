@@ -97,10 +97,13 @@ constexpr Keyword kSettings[] = {
 
 Action ReadSetting(Words& words)
 {
+    const std::string settings = NamesIn(kSettings, &Keyword::name);
+    if (words.AtEnd())
+        throw Error("the line ends too early: set takes " + settings);
     const std::string_view name = words.Word();
     const auto* setting = std::ranges::find(kSettings, name, &Keyword::name);
     if (setting == std::end(kSettings))
-        throw Error("there is no setting " + Quoted(name));
+        throw Error("there is no setting " + Quoted(name) + ": set takes " + settings);
     return setting->read(words);
 }
 

@@ -70,20 +70,23 @@ Action ReadKey(Words& words)
 
 Action ReadMenu(Words& words)
 {
-    return [name = std::string(words.Word())](Host& host) { host.ChooseMenuItem(name); };
+    return [name = std::string(words.AtEnd() ? "" : words.Word())](Host& host) { host.ChooseMenuItem(name); };
 }
 
 /// The value of a format tool that takes one, as `Host::Format` wants it; a failure says what the tool takes.
 std::intptr_t FormatValue(Words& words, int id, FormatPropertyType type)
 {
-    const bool isColour =
-        type == FormatProperty_TextColor || type == FormatProperty_LineColor || type == FormatProperty_FillColor;
     const bool isSwitch = type == FormatProperty_Bold || type == FormatProperty_Italic
                           || type == FormatProperty_Underline || type == FormatProperty_NoFill
                           || type == FormatProperty_NoBorder || type == FormatProperty_NoTransparency;
+    const PropertyName& property = kPropertyNames[type - FormatProperty_Fontface];
     try {
+        if (property.limit == ValueLimit::Colour)
+            return words.Colour();
+        if (property.limit == ValueLimit::Integer)
+            return words.Integer(property.least, property.most);
         if (!isSwitch)
-            return words.Integer(isColour ? 0 : INT32_MIN, isColour ? UINT32_MAX : INT32_MAX);
+            return words.Integer();
         if (words.Skip("true"))
             return 1;
         if (words.Skip("false"))
@@ -91,8 +94,7 @@ std::intptr_t FormatValue(Words& words, int id, FormatPropertyType type)
         throw Error(words.AtEnd() ? "the line ends too early" : Quoted(words.Word()) + " is neither true nor false");
     } catch (const Error& error) {
         throw Error(std::string(error.what()) + ". The format tool " + std::to_string(id) + " sets "
-                    + std::string(NameOf(type)) + ", and takes "
-                    + std::string(kPropertyNames[type - FormatProperty_Fontface].takes));
+                    + std::string(NameOf(type)) + ", and takes " + std::string(property.takes));
     }
 }
 

@@ -43,15 +43,6 @@ Number Parsed(std::string_view word)
     return Parsed<Number>(word, word);
 }
 
-/// The names that may stand in place of a parameter's number, in a sentence.
-std::string PropertyNames()
-{
-    std::string names;
-    for (const PropertyName& property : kPropertyNames)
-        names += std::string(names.empty() ? "" : ", ") + std::string(property.name);
-    return names;
-}
-
 /// Takes what follows a backslash off `text`.
 char16_t TakeEscape(std::string_view& text)
 {
@@ -70,6 +61,10 @@ char16_t TakeEscape(std::string_view& text)
 Variant PropertyValue(Words& words, const PropertyName& property)
 {
     try {
+        if (property.limit == ValueLimit::Colour)
+            return words.Colour();
+        if (property.limit == ValueLimit::Integer)
+            return static_cast<LONG>(words.Integer(property.least, property.most));
         return words.Value();
     } catch (const Error& error) {
         throw Error(std::string(error.what()) + ". " + std::string(property.name) + " takes "
@@ -159,8 +154,16 @@ std::int64_t Words::Integer(std::int64_t least, std::int64_t most)
     const auto number =
         word.starts_with("0x") ? Parsed<std::int64_t>(word, word.substr(2), 16) : Parsed<std::int64_t>(word);
     if (number < least || number > most)
-        throw Error(Quoted(word) + " is out of range");
+        throw Error(Quoted(word) + " is not from " + std::to_string(least) + " to " + std::to_string(most));
     return number;
+}
+
+ULONG Words::Colour()
+{
+    const std::string_view word = Word();
+    if (!word.starts_with("0x") || word.size() != 10)
+        throw Error(Quoted(word) + " is not a colour of all eight digits");
+    return Parsed<ULONG>(word, word.substr(2), 16);
 }
 
 bool Words::Switch()
@@ -214,8 +217,8 @@ std::vector<std::pair<ULONG, Variant>> Words::Params()
         const auto* name = std::ranges::find(kPropertyNames, id, &PropertyName::name);
         if (name == std::end(kPropertyNames)) {
             if (id.find_first_not_of("0123456789") != std::string_view::npos)
-                throw Error(Quoted(id)
-                            + " is neither a parameter number nor the name of a format property: " + PropertyNames());
+                throw Error(Quoted(id) + " is neither a parameter number nor the name of a format property: "
+                            + NamesIn(kPropertyNames, &PropertyName::name));
             const auto number = Parsed<ULONG>(id);
             params.emplace_back(number, Value());
         } else if (const auto text = ToChangeText({PropertyValue(*this, *name)})) {

@@ -29,6 +29,8 @@ public:
     Point Position();
     /// Decimal, or hexadecimal after "0x".
     std::int64_t Integer(std::int64_t least = INT32_MIN, std::int64_t most = INT32_MAX);
+    /// "0x" and all eight hexadecimal digits, 0xRRGGBBAA.
+    ULONG Colour();
     /// "on" or "off".
     bool Switch();
 

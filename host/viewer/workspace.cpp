@@ -21,7 +21,7 @@ Workspace::Workspace()
 {
     history_->SetContext(context_.Get());
     transmitter_->SetReceiver(history_.Get());
-    Show(AddSheet(u"A1", Sheet::kDefaultSize));
+    Show(*(starting_ = &AddSheet(u"A1", Sheet::kDefaultSize)));
 }
 
 Workspace::~Workspace()
@@ -43,6 +43,26 @@ Sheet& Workspace::AddSheet(StringView name, Point size)
     Sheet& sheet = *document_.sheets.emplace_back(std::make_unique<Sheet>(*this, name, size));
     sheet.Scene().viewport.pixelsPerInch = zoom_;
     document_.stamps.Supply(sheet);
+    return sheet;
+}
+
+Sheet& Workspace::OpenSheet(StringView name, Point size)
+{
+    Sheet* start = starting_;
+    const bool givesWay = start && document_.sheets.size() == 1 && start->Markups().empty()
+                          && start->Scene().SheetDrawing().AllSegments().empty() && start->Size() == Sheet::kDefaultSize
+                          && start->Measures().units == SheetUnits{} && history_->UndoSteps() == 0
+                          && history_->RedoSteps() == 0;
+    Sheet& sheet = AddSheet(name, size);
+    Show(sheet);
+    if (givesWay) {
+        {
+            const Visit visit(*this, start);
+            start->Close();
+        }
+        std::erase_if(document_.sheets, [&](const auto& each) { return each.get() == start; });
+    }
+    starting_ = nullptr;
     return sheet;
 }
 
@@ -80,7 +100,8 @@ void Workspace::Replace(const std::function<void(Document&)>& fill)
     SetViewMarkups(static_cast<bool>(std::exchange(viewMarkups_, nullptr)));
     document_.version = Document().version;
     Discard(other);
-    Show(document_.sheets.empty() ? AddSheet(u"A1", Sheet::kDefaultSize) : *document_.sheets.front());
+    starting_ = document_.sheets.empty() ? &AddSheet(u"A1", Sheet::kDefaultSize) : nullptr;
+    Show(*document_.sheets.front());
 }
 
 /// Each sheet is the current one while its models close.

@@ -48,6 +48,9 @@ public:
     Sheet& Current() const { return visited_ ? *visited_ : *shown_; }
     Sheet* Find(StringView name) const;
     Sheet& AddSheet(StringView name, Point size);
+    /// A new sheet of the reviewer's, shown. The starting sheet gives way to it while it is as it started: alone,
+    /// without markups or drawing, of its first size and units, and with no step in the history.
+    Sheet& OpenSheet(StringView name, Point size);
     void Show(Sheet& sheet);
     /// For every sheet, present and to come.
     void AddStamp(StringView id, std::string stream);
@@ -116,6 +119,8 @@ private:
     Document document_;
     Sheet* shown_ = nullptr;
     Sheet* visited_ = nullptr;
+    /// The sheet that the workspace or a load without sheets began with.
+    Sheet* starting_ = nullptr;
     double zoom_ = 100;
 };
 

@@ -5,7 +5,6 @@
 namespace vexal {
 namespace {
 
-constexpr std::size_t kLargestStream = 1 << 20;
 constexpr double kPointsPerUnit = 72;
 
 std::string_view TakeUntil(std::string_view& text, char end)
@@ -83,7 +82,8 @@ bool VexalDrawList::ReadStream(std::string_view stream)
     VexalOverlay& overlay = scene_.SheetDrawing();
     overlay.Clear();
     symbol_ = nullptr;
-    const auto header = stream.size() <= kLargestStream ? Line::Read(TakeUntil(stream, '\n')) : std::nullopt;
+    const auto header =
+        stream.size() <= VexalDrawList::kLargestStream ? Line::Read(TakeUntil(stream, '\n')) : std::nullopt;
     if (!header || !header->Is("symbol", 4))
         return false;
     bounds_ = Extent::Of(header->Points());

@@ -10,6 +10,9 @@ namespace vexal {
 class VexalDrawList
 {
 public:
+    /// The most bytes that a stream holds.
+    static constexpr std::size_t kLargestStream = 1 << 20;
+
     /// False, with the list left empty, for a stream that is malformed, cut short or too large.
     bool ReadStream(std::string_view stream);
 

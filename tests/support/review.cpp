@@ -57,7 +57,7 @@ void Review::TearDown()
 std::vector<Json> Review::Run(std::string_view script)
 {
     std::stringstream output;
-    host::Interpreter(*host_, output).Run(script, "script");
+    host::Interpreter(*host_, output, false).Run(script, "script");
     std::vector<Json> lines;
     for (std::string line; std::getline(output, line);)
         lines.push_back(Json::parse(line));
@@ -68,6 +68,17 @@ std::string Review::ErrorOf(std::string_view script)
 {
     try {
         Run(script);
+    } catch (const host::Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+std::string Review::HostErrorOf(std::string_view script)
+{
+    std::stringstream output;
+    try {
+        host::Interpreter(*host_, output).Run(script, "script");
     } catch (const host::Error& error) {
         return error.what();
     }

@@ -21,10 +21,14 @@ protected:
     host::Host& Viewer() { return *host_; }
     host::Sheet& Sheet() { return host_->workspace.Current(); }
 
-    /// Answers what the script printed. A statement that fails throws.
+    /// Answers what the script printed. A statement that fails throws; a command that changes nothing does not fail
+    /// here, so that a test can see what it leaves.
     std::vector<Json> Run(std::string_view script);
     /// The message of a script that must fail.
     std::string ErrorOf(std::string_view script);
+    /// The same for a script run as `vexal-host` runs it, where a command that changes nothing fails; "(no error)"
+    /// when it does not.
+    std::string HostErrorOf(std::string_view script);
 
     /// The file that `save` would write now.
     std::string Saved();

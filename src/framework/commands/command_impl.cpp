@@ -99,4 +99,9 @@ HRESULT IDataChangeCommandImpl::get_IsDirtying(VARIANT_BOOL* dirtying)
     return ReturnTrait(pageParam_.has_value(), dirtying);
 }
 
+HRESULT IDataChangeCommandImpl::get_HasActed(VARIANT_BOOL* acted)
+{
+    return acted ? Return(ToVariantBool(hasActed_), acted) : E_POINTER;
+}
+
 } // namespace vexal

@@ -3,6 +3,7 @@
 #include "framework/commands/command_context.h"
 #include "framework/commands/params.h"
 #include "interfaces/classes.h"
+#include "interfaces/command_outcome.h"
 #include "interfaces/command_params.h"
 #include "platform/com/com_object.h"
 
@@ -10,10 +11,10 @@ namespace vexal {
 
 /// The command protocol. A command says how its parameters are read and what its change is; failures of either are
 /// not reported to the transmitter, and a command that did not act is neither undone nor redone.
-class IDataChangeCommandImpl : public IDataChangeCommand
+class IDataChangeCommandImpl : public IDataChangeCommand, public ICommandOutcome
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome>;
 
     HRESULT Execute(IUnknown* context) final;
     HRESULT Undo(IUnknown* context) final;
@@ -26,6 +27,7 @@ public:
     HRESULT get_UndoKiller(VARIANT_BOOL* undoKiller) override;
     HRESULT get_AffectedPages(VARIANT* pages) override;
     HRESULT get_IsDirtying(VARIANT_BOOL* dirtying) override;
+    HRESULT get_HasActed(VARIANT_BOOL* acted) override;
 
 protected:
     /// A command that changes the page named by that parameter.

@@ -11,7 +11,7 @@ template <class Command>
 class MeasureAngleOperatorImpl2D : public Command, public IMeasureAngleOperator2D
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand, IMeasureAngleOperator2D>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, IMeasureAngleOperator2D>;
 
     HRESULT SetOperatorData(const MeasureAngleOperatorData& data) override
     {

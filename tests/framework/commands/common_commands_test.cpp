@@ -1,5 +1,6 @@
 #include "host/editing/commands.h"
 #include "interfaces/classes.h"
+#include "interfaces/command_outcome.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -125,6 +126,23 @@ TEST_F(CommonCommands, UndoFindsItsOwnSheet)
     EXPECT_TRUE(Near(Markups()[0]["bounds"], {1, 1, 2, 2}));
 }
 
-} // namespace
+/// What the transmitter cannot learn from S_OK, a viewer can ask afterwards.
+TEST_F(CommonCommands, SayWhetherTheyActed)
+{
+    const auto acted = [&](const ComPtr<IDataChangeCommand>& command) {
+        Viewer().Transmit(command);
+        return GetValue(*Query<ICommandOutcome>(command), &ICommandOutcome::get_HasActed);
+    };
+    EXPECT_EQ(acted(host::NewCommand(classes::MoveCmd, {{1, 2}, {4, u"A1"}, {2, 1.0}, {3, 0.0}})), VARIANT_TRUE);
+    EXPECT_EQ(acted(host::NewCommand(classes::MoveCmd, {{1, 2}, {4, u"A1"}, {2, 1}, {3, 0.0}})), VARIANT_FALSE);
+    EXPECT_EQ(acted(host::NewCommand(classes::MoveCmd, {{1, 9}, {4, u"A1"}, {2, 1.0}, {3, 0.0}})), VARIANT_FALSE);
+    EXPECT_EQ(acted(host::NewCommand(classes::DeleteDrawObjectCmd, {{1, 2}, {2, u"B9"}})), VARIANT_FALSE);
+    EXPECT_EQ(acted(host::NewCommand(classes::DeleteDrawObjectCmd, {{1, 2}, {2, u"A1"}})), VARIANT_TRUE);
+    EXPECT_EQ(Ids(), (std::vector{1, 3}));
 
+    const auto command = host::NewCommand(classes::CreateEllipse2DCmd, {});
+    EXPECT_EQ(Query<ICommandOutcome>(command)->get_HasActed(nullptr), E_POINTER);
+}
+
+} // namespace
 } // namespace vexal

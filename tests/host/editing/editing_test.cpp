@@ -129,7 +129,7 @@ TEST_F(Editing, AFormatToolThatChangesNothingSaysWhy)
                 HasSubstr("no selected markup holds LinePattern: a markup keeps only the format "
                           "properties that it was created with, so give it one by creating it "
                           "with LinePattern=VALUE"));
-    EXPECT_THAT(ErrorOf("click 20 20\nformat 1508 0"), HasSubstr("nothing is selected"));
+    EXPECT_THAT(ErrorOf("click 20 20\nformat 1508 0x00000000"), HasSubstr("nothing is selected"));
     EXPECT_EQ(Saved(), saved);
 }
 
@@ -178,7 +178,8 @@ TEST_F(Editing, ALockedMarkupDoesNotChange)
 
     const std::string saved = Saved();
     Run("drag 4 4 5 5\ndrag 7 5 8 8");
-    EXPECT_THAT(ErrorOf("format 1508 0"), HasSubstr("the selected markup is locked: \"menu lock\" unlocks it"));
+    EXPECT_THAT(ErrorOf("format 1508 0x00000000"),
+                HasSubstr("the selected markup is locked: \"menu lock\" unlocks it"));
     EXPECT_EQ(Saved(), saved);
 
     AddFilledSquare();

@@ -160,7 +160,12 @@ TEST_F(Documents, AWrongValueSaysWhatWasWanted)
                  create + "LineColour=0xff0000ff",
                  "\"LineColour\" is neither a parameter number nor the name of a format "
                  "property: Fontface, Fontsize,"},
-             {create + "LineColor=red", "\"red\" is not a value. A value is an integer (5),"},
+             {create + "LineColor=red", "\"red\" is not a colour of all eight digits"},
+             {create + "LineColor=0xff0000", "\"0xff0000\" is not a colour of all eight digits"},
+             {create + "TextAlignment=9", "\"9\" is not from 0 to 8. TextAlignment takes an integer from 0 to 8"},
+             {create + "LinePattern=0", "\"0\" is not from 1 to 4. LinePattern takes an integer from 1 to 4"},
+             {create + "LinePattern=2.0", "\"2.0\" is not a 32-bit integer"},
+             {create + "8=one", "\"one\" is not a value. A value is an integer (5),"},
              {create + "LineColor=red", "LineColor takes a colour, 0xRRGGBBAA"},
              {create + "NoFill=yes", "NoFill takes true or false"},
              {create + "8=5000000000", "\"5000000000\" is beyond the range of a 32-bit integer"},

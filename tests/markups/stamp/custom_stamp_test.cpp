@@ -256,12 +256,14 @@ TEST_F(CustomStamp, WithoutItsResourceIsKeptAndAppearsWithIt)
 
 TEST_F(CustomStamp, SurvivesBrokenStreamsAndAbsurdNumbers)
 {
-    for (const std::string& stream :
-         std::vector<std::string>{"", "symbol 0 0 1 1\ncircle 0 0 1\n", "symbol 0 0 1 1\ncircle 0 0\nend",
-                                  "symbol 0 0 1 nan\nend", "symbol 0 0 1 1" + std::string(1 << 20, '\n') + "end"}) {
+    for (const std::string& stream : std::vector<std::string>{
+             "", "symbol 0 0 1 1\ncircle 0 0 1\n", "symbol 0 0 1 1\ncircle 0 0\nend", "symbol 0 0 1 nan\nend"}) {
         host::ReplaceFile("broken", stream);
         EXPECT_THAT(ErrorOf(R"(stamp "B" "broken")"), HasSubstr("is not a stamp stream")) << stream.substr(0, 40);
     }
+    host::ReplaceFile("broken", "symbol 0 0 1 1" + std::string(1 << 20, '\n') + "end");
+    EXPECT_THAT(ErrorOf(R"(stamp "B" "broken")"),
+                HasSubstr("is larger than 1 MiB, the most that a stamp stream holds"));
     host::ReplaceFile("other", "symbol 0 0 1 1\nend");
     EXPECT_THAT(ErrorOf(R"(stamp "R1" "other")"), HasSubstr("already"));
 
