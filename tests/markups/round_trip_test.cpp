@@ -281,6 +281,33 @@ TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
     EXPECT_EQ(Markups().at(1)["type"], "Polyline");
 }
 
+/// An old file's untyped markups that name their records get their kinds' types, and with them the halo of their
+/// status and the line's upgrade. Only the library's own save of an untyped markup, which says so, keeps none.
+TEST_F(RoundTrips, UntypedMarkupsOfAnOldFileGetTheirKindsWithTheirRecords)
+{
+    const auto fixture = std::filesystem::path(__FILE__).parent_path() / "untyped_markups_of_version_4.xml";
+    host::ReplaceFile("old.xml", host::ReadFile(fixture));
+    Run(R"(load "old.xml")");
+    ASSERT_EQ(Markups().size(), 2U);
+    EXPECT_EQ(Markups()[0]["type"], "Line");
+    EXPECT_EQ(Markups()[1]["type"], "Rectangle");
+    const auto halos = Drawing(1);
+    ASSERT_EQ(halos.size(), 2U);
+    for (const Json& halo : halos)
+        EXPECT_EQ(halo["color"], "228b225a") << halo.dump();
+    for (const char* name : {"LINEPATTERN", "ARROW_END"})
+        EXPECT_THAT(Saved(), HasSubstr("Name=\"" + std::string(name) + "\" Enabled=\"true\"")) << name;
+    EXPECT_EQ(Saved("Record", "Type"), "Line");
+
+    Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 7]
+           do CreateRectangleCmd 1=4 3=0 2="A1" 32=true 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)");
+    const std::string saved = Saved();
+    Reload();
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(Markups().at(2)["type"], "");
+    EXPECT_EQ(Markups().at(3)["type"], "");
+}
+
 TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)
 {
     host::ReplaceFile("untyped.xml",
