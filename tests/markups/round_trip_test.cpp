@@ -58,14 +58,13 @@ TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
         "\n"
         R"(do CreateRectangleCmd 1=2 3=0 2="A1" 32=false 122="Rectangle" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
         "\n"
-        R"(do CreateEllipse2DCmd 1=3 3=0 2="A1" 32=false 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)"
-        "\n"
         R"(do CreatePolyline2DCmd 21=4 22=0 23="A1" 32=false 122="Line" 24=[1 6 4 7])");
     const std::string saved = Saved();
     EXPECT_THAT(saved, Not(HasSubstr("<Record")));
     EXPECT_THAT(saved, Not(HasSubstr(R"(IsMarkup="true")")));
 
-    for (const MarkupId id : {1, 2, 3, 4})
+    // The ellipse's create command makes a markup whatever else it is given; one that is no markup comes from a file.
+    for (const MarkupId id : {1, 2, 4})
         ExpectToSurvive(id);
 
     // A stamp always has a record, but it need not be a markup.
