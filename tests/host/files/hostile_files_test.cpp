@@ -1,3 +1,4 @@
+#include "host/files/files.h"
 #include "host/files/xml_writer.h"
 #include "interfaces/persistable.h"
 #include "support/review.h"
@@ -42,6 +43,28 @@ TEST_F(HostileFiles, ManyUnknownAttributesComeBackOnceInDictionaryOrder)
     EXPECT_THAT(again, testing::HasSubstr(R"( alpha="2" Alpha="4" Other1="1")"));
     EXPECT_THAT(again, testing::HasSubstr(R"( Zeta="1")"));
     EXPECT_EQ(again.find("Zeta=\"3\""), std::string::npos);
+}
+
+/// Whatever order the names come in, one given again keeps its first value; turned round, a falling order is in order.
+TEST_F(HostileFiles, AnUnknownAttributeGivenAgainKeepsItsFirstValue)
+{
+    using Attributes = std::vector<std::pair<StringView, StringView>>;
+    const std::pair<Attributes, std::string> cases[] = {
+        {{{u"Zeta", u"1"}, {u"Zeta", u"2"}}, R"( Zeta="1">)"},
+        {{{u"B", u"1"}, {u"A", u"2"}, {u"A", u"3"}}, R"( A="2" B="1">)"},
+        {{{u"A", u"1"}, {u"B", u"2"}, {u"B", u"3"}}, R"( A="1" B="2">)"},
+        {{{u"C", u"1"}, {u"B", u"2"}, {u"A", u"3"}}, R"( A="3" B="2" C="1">)"},
+        {{{u"C", u"1"}, {u"B", u"2"}, {u"C", u"3"}}, R"( B="2" C="1">)"},
+    };
+    for (const auto& [attributes, saved] : cases) {
+        SCOPED_TRACE(saved);
+        Run("do CreateRectangleCmd 1=1 3=0 2=\"A1\" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0");
+        const auto model = Query<IPersistable2>(Model(1));
+        for (const auto& [name, value] : attributes)
+            model->SetAttribute(Bstr(name), Bstr(value));
+        EXPECT_THAT(Saved(), testing::HasSubstr(saved));
+        Run("undo");
+    }
 }
 
 /// The radii are drawn as they are, and a grip, a pick and a window all stay finite.
