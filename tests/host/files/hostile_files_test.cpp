@@ -67,6 +67,32 @@ TEST_F(HostileFiles, AnUnknownAttributeGivenAgainKeepsItsFirstValue)
     }
 }
 
+/// An id that does not read whole as one above 0 would name another record; a markup's record has one markup.
+TEST_F(HostileFiles, ARecordIdThatIsNoWholeNumberAndAnInstanceIdTakenTwiceAreRefused)
+{
+    const std::string rectangle = R"(<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5." )"
+                                  R"(CenterY="5." Width="2." Height="1." Type="Rectangle" VexalInstanceID="m1:A1"/>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Record Id="2147483648" Key="m1" Status="Done"/>)", R"(bad.xml:3: a record needs an "Id" of digits)"},
+        {R"(<Record Id="1.5" Key="m1" Status="Done"/>)", R"(bad.xml:3: a record needs an "Id" of digits)"},
+        {R"(<Record Id="1" Key="m1" Status="Done"/>)"
+         "\n" + rectangle
+             + "\n" + rectangle,
+         R"(bad.xml:5: the instance id "m1:A1" is taken)"},
+    };
+    for (const auto& [content, error] : cases) {
+        SCOPED_TRACE(content);
+        host::ReplaceFile("bad.xml",
+                          "<Markups Version=\"4.1\">\n<Sheet Name=\"A1\">\n" + content + "\n</Sheet></Markups>");
+        EXPECT_THAT(ErrorOf("load \"bad.xml\""), testing::HasSubstr(error));
+    }
+    host::ReplaceFile("good.xml", "<Markups Version=\"4.1\">\n<Sheet Name=\"A1\">\n"
+                                  R"(<Record Id="2147483647" Key="m1" Status="Done"/>)"
+                                      + rectangle + "\n</Sheet></Markups>");
+    Run("load \"good.xml\"");
+    EXPECT_EQ(Markups().at(0)["id"], 2147483647);
+}
+
 /// The radii are drawn as they are, and a grip, a pick and a window all stay finite.
 TEST_F(HostileFiles, AHugeEllipseStaysDrawnPickedAndWhole)
 {
