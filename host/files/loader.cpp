@@ -6,6 +6,7 @@
 #include "host/files/object_properties.h"
 #include "host/files/object_reader.h"
 
+#include <limits>
 #include <map>
 #include <unordered_set>
 
@@ -135,13 +136,25 @@ private:
         return hasSize ? Point{NumberOf(tag, u"Width"), NumberOf(tag, u"Height")} : Sheet::kDefaultSize;
     }
 
+    /// Only plain digits: any other text would be read as the id of another record.
+    static MarkupId RecordIdOf(StringView text)
+    {
+        MarkupId id = 0;
+        for (const char16_t digit : text) {
+            if (digit < u'0' || digit > u'9' || id > (std::numeric_limits<MarkupId>::max() - (digit - u'0')) / 10)
+                return 0;
+            id = id * 10 + (digit - u'0');
+        }
+        return id;
+    }
+
     void ReadRecord(const XmlTag& tag)
     {
         Page& page = sheet_.Models();
-        const MarkupId id = ParseIntText(tag.Find(u"Id").value_or(u""));
+        const MarkupId id = RecordIdOf(tag.Find(u"Id").value_or(u""));
         const StringView key = tag.Find(u"Key").value_or(u"");
         if (id <= 0 || key.empty() || key != KeyOf(key))
-            throw Error("a record needs an \"Id\" above 0 and a \"Key\" without a colon");
+            throw Error("a record needs an \"Id\" of digits from 1 to 2147483647 and a \"Key\" without a colon");
         if (page.RecordOf(id) || page.GetItemModel(id) || page.FindId(key))
             throw Error("the id or the key of the record " + Quoted(key) + " is taken");
 

@@ -60,14 +60,17 @@ private:
     ComPtr<FormatHolder> holder_ = MakeObject<FormatHolder>();
 };
 
-/// A hand-written markup may name a record that its file does not have.
+/// A hand-written markup may name a record that its file does not have. A record has one markup.
 void ProvideRecord(Sheet& sheet, StringView instanceId)
 {
     const StringView key = KeyOf(instanceId);
     if (key.empty() || instanceId != String(key) + u':' + sheet.Name())
         throw Error("the instance id " + Quoted(instanceId) + " is not one of the sheet " + Quoted(sheet.Name()));
-    if (Page& page = sheet.Models(); !page.FindId(key))
+    Page& page = sheet.Models();
+    if (const auto id = page.FindId(key); !id)
         page.LinkRecord(page.NewId(), &page.AddRecord(key));
+    else if (page.GetItemModel(*id))
+        throw Error("the instance id " + Quoted(instanceId) + " is taken by another markup");
 }
 
 } // namespace

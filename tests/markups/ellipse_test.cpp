@@ -34,6 +34,25 @@ TEST_F(Ellipses, AreResizedByTheGripsOfTheirBox)
     EXPECT_TRUE(Near(Drawing().at(0)["args"], {6, 5, 3, 2, 0, 0, 0}));
 }
 
+/// The create command takes only the parameters of its own: whatever else it is given, it makes an "Ellipse" markup.
+/// A copy of one of another type, or of one that is no markup, brings that along in its kept attributes.
+TEST_F(Ellipses, AreMadeMarkupsOfTheirOwnTypeAndCopiedAsTheyAre)
+{
+    Run(R"(do CreateEllipse2DCmd 1=2 3=0 2="A1" 32=false 122="Foo" 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)");
+    EXPECT_EQ(Markups().at(1)["type"], "Ellipse");
+    EXPECT_EQ(Saved("Ellipse2D", "IsMarkup"), "true");
+    EXPECT_THAT(Saved(), testing::Not(testing::HasSubstr("Foo")));
+
+    Model(2)->put_MarkupType(Bstr(u"Foo"));
+    Model(2)->put_IsMarkup(VARIANT_FALSE);
+    Run("click 20 20\nclick 8 3.5\nmenu copy\nmenu paste");
+    ASSERT_EQ(Markups().size(), 3U);
+    const MarkupId copy = Markups()[2]["id"];
+    EXPECT_EQ(GetText(*Model(copy), &IDrawObject2D3::get_MarkupType), u"Foo");
+    EXPECT_EQ(GetValue(*Model(copy), &IDrawObject2D::get_IsMarkup), VARIANT_FALSE);
+    ExpectToSurvive(2);
+}
+
 struct IListener : Extends<IUnknown>
 {
     static constexpr IID kIid = kCreateEllipse2DCmdEvents;

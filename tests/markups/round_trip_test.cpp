@@ -58,14 +58,13 @@ TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
         "\n"
         R"(do CreateRectangleCmd 1=2 3=0 2="A1" 32=false 122="Rectangle" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)"
         "\n"
-        R"(do CreateEllipse2DCmd 1=3 3=0 2="A1" 32=false 21=8.0 22=3.0 23=1.0 24=0.5 8=0.0)"
-        "\n"
         R"(do CreatePolyline2DCmd 21=4 22=0 23="A1" 32=false 122="Line" 24=[1 6 4 7])");
     const std::string saved = Saved();
     EXPECT_THAT(saved, Not(HasSubstr("<Record")));
     EXPECT_THAT(saved, Not(HasSubstr(R"(IsMarkup="true")")));
 
-    for (const MarkupId id : {1, 2, 3, 4})
+    // The ellipse's create command makes a markup whatever else it is given; one that is no markup comes from a file.
+    for (const MarkupId id : {1, 2, 4})
         ExpectToSurvive(id);
 
     // A stamp always has a record, but it need not be a markup.
@@ -279,6 +278,33 @@ TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
                  <Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="1. 6. 4. 1. 4. 9." IsSketch="false" Cloud="-1" Rotation="0." IsMarkup="true"/>)");
     EXPECT_EQ(Markups().at(0)["type"], "Rectangle");
     EXPECT_EQ(Markups().at(1)["type"], "Polyline");
+}
+
+/// An old file's untyped markups that name their records get their kinds' types, and with them the halo of their
+/// status and the line's upgrade. Only the library's own save of an untyped markup, which says so, keeps none.
+TEST_F(RoundTrips, UntypedMarkupsOfAnOldFileGetTheirKindsWithTheirRecords)
+{
+    const auto fixture = std::filesystem::path(__FILE__).parent_path() / "untyped_markups_of_version_4.xml";
+    host::ReplaceFile("old.xml", host::ReadFile(fixture));
+    Run(R"(load "old.xml")");
+    ASSERT_EQ(Markups().size(), 2U);
+    EXPECT_EQ(Markups()[0]["type"], "Line");
+    EXPECT_EQ(Markups()[1]["type"], "Rectangle");
+    const auto halos = Drawing(1);
+    ASSERT_EQ(halos.size(), 2U);
+    for (const Json& halo : halos)
+        EXPECT_EQ(halo["color"], "228b225a") << halo.dump();
+    for (const char* name : {"LINEPATTERN", "ARROW_END"})
+        EXPECT_THAT(Saved(), HasSubstr("Name=\"" + std::string(name) + "\" Enabled=\"true\"")) << name;
+    EXPECT_EQ(Saved("Record", "Type"), "Line");
+
+    Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 7]
+           do CreateRectangleCmd 1=4 3=0 2="A1" 32=true 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)");
+    const std::string saved = Saved();
+    Reload();
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(Markups().at(2)["type"], "");
+    EXPECT_EQ(Markups().at(3)["type"], "");
 }
 
 TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)

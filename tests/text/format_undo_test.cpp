@@ -143,6 +143,24 @@ TEST_F(Review, CharacterCommandsOutsideAnEditAreDrawnAndUndoneWithTheirFormat)
     EXPECT_THAT(Saved(), Not(HasSubstr("NOVALUE")));
 }
 
+/// After a change of characters outside an edit, a double click finds the text where it is drawn now: an unfilled text
+/// is hit only on its frame and its characters, so the place where the longer text stood before the change is empty.
+TEST_F(Review, ATextChangedOutsideAnEditIsOpenedWhereItIsDrawn)
+{
+    constexpr std::string_view kChanged =
+        R"(do CreateTextCmd 1=1 2="A1" 3=0 30=true 21=2.0 22=2.0 23=2.0 24=true 25=0.5 26=0.5 29=0.08 27=text("Check the door") Fontface="Arial" Fontsize=18 Bold=false TextAlignment=0 NoFill=false
+           do InsertCharsCmd 1=1 6="A1" 3=0 4=10 5=text("fire\n")
+           do DeleteCharsCmd 1=1 7="A1" 3=0 5=0 4=0 6=5
+)";
+    const std::string typed = "\nformat 1503 true\ntype \"today\"\nkey backspace\nclick 20 20";
+    Run(kChanged);
+    EXPECT_THAT(ErrorOf("dblclick 3 2.25" + typed), HasSubstr("nothing is selected"));
+    Run("dblclick 2.6 2.3" + typed);
+    EXPECT_EQ(Markups().at(0)["name"], "the firetoda\ndoor");
+    EXPECT_EQ(Saved("TextPhrase", "String"), "the fire");
+    EXPECT_THAT(Saved(), HasSubstr(R"(String="toda" FontFace="Arial" FontHeight="12" Bold="true")"));
+}
+
 // Callout 10 of a leader 11, a body 12, a text 14 and another leader 15; the reviewer has sized the body.
 class SizedCallout : public Review
 {

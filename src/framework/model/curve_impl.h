@@ -143,6 +143,28 @@ protected:
         element.Add(u"CenterY", DoubleToText(centre_.y));
     }
 
+    /// Reads "Type". The library saves a markup that has none with an empty one, so that it stays without.
+    HRESULT ReadMarkupType(StringView value)
+    {
+        isSavedUntyped_ = value.empty();
+        return Store(value, markupType_);
+    }
+
+    /// Whether a loaded markup that stands by itself is to get its kind's type: it has none, and its file did not
+    /// say that it has none, as a hand-written one or one of an older file may not.
+    bool TakesDefaultType() const
+    {
+        return !this->parent_ && markupType_.empty() && this->isMarkup_ == VARIANT_TRUE && !isSavedUntyped_;
+    }
+
+    /// Writes "Type" when it is one of the kind's own. Anything that stands by itself keeps whatever type it has, and
+    /// a markup without one says so with an empty type, which a reload does not replace with its kind's.
+    void WriteMarkupType(QMXCore::XmlElement& element, bool isOwnType)
+    {
+        if (isOwnType || (!this->parent_ && (!markupType_.empty() || this->isMarkup_ == VARIANT_TRUE)))
+            element.Add(u"Type", markupType_);
+    }
+
     /// The block that follows a kind's own attributes.
     void WriteCommonAttributes(QMXCore::XmlElement& element)
     {
@@ -159,6 +181,9 @@ protected:
     double transientAngle_ = 0;
     int cloud_ = kNoCloud;
     VARIANT_BOOL visible_ = VARIANT_TRUE;
+
+private:
+    bool isSavedUntyped_ = false; ///< "Type" was read, and empty
 };
 
 } // namespace vexal

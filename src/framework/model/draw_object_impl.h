@@ -202,10 +202,8 @@ protected:
     /// A kind reads the attributes that it knows and hands the others to its base.
     virtual HRESULT ReadAttribute(StringView name, StringView value)
     {
-        if (name == kInstanceIdAttribute) {
-            isLoadedWithInstanceId_ = !value.empty();
+        if (name == kInstanceIdAttribute)
             return RegisterByInstanceId(editor_, value, *this);
-        }
         if (name == u"MarkupVersion")
             loadedVersion_ = value;
         else if (name != u"Guid")
@@ -257,10 +255,6 @@ protected:
     /// Leaves the set in use but its deletion to someone else.
     void DisownFormat() { std::ignore = ownedFormat_.release(); }
 
-    /// Whether the markup being loaded was saved with a record, as its instance id tells. Only one without gets a
-    /// default type: what a record's markup was saved with, even no type at all, it keeps through every reload.
-    bool IsLoadedWithRecord() const { return isLoadedWithInstanceId_; }
-
     /// The viewer's record of this markup; null for a part or a drag clone.
     ComPtr<IMarkupRecord> Record()
     {
@@ -280,7 +274,6 @@ protected:
     ComPtr<IUnknown> parent_;
     PassThroughAttributes passThrough_;
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
-    bool isLoadedWithInstanceId_ = false;
 
 private:
     const ModelKind& kind_;

@@ -19,8 +19,10 @@ void PassThroughAttributes::Sort() const
 {
     if (std::exchange(isSorted_, true))
         return;
-    const auto isBefore = [](const auto& a, const auto& b) { return Collate(a.first, b.first) > 0; };
-    if (std::ranges::is_sorted(attributes_, isBefore)) { // each name before the one that came before it
+    // Each name before the one that came before it, and none twice: turned round, they are in order. A name that
+    // comes again must go the long way, which keeps its first value.
+    const auto isNotBefore = [](const auto& a, const auto& b) { return Collate(a.first, b.first) <= 0; };
+    if (std::ranges::adjacent_find(attributes_, isNotBefore) == attributes_.end()) {
         std::ranges::reverse(attributes_);
         return;
     }

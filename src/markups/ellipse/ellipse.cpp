@@ -34,11 +34,18 @@ ComPtr<IDataChangeCommand> CEllipse2D::CreateCommandFor(const CloneTarget& targe
     }
     if (command && !label_.empty())
         command->put_Param(Cmd_Param_Label, Variant(label_));
-    if (command)
-        command->put_Param(Cmd_Param_MarkupType, Variant(markupType_));
-    if (command)
-        command->put_Param(Cmd_Param_IsMarkup, Variant::Bool(isMarkup_));
     return command;
+}
+
+/// The create command makes an "Ellipse" markup. A copy of one of another type or none, or of one that is no markup,
+/// says so here.
+PassThroughAttributes CEllipse2D::CloneAttributes()
+{
+    PassThroughAttributes attributes = Labelled::CloneAttributes();
+    attributes.Keep(u"Type", markupType_);
+    if (isMarkup_ != VARIANT_TRUE)
+        attributes.Keep(u"IsMarkup", BoolToText(isMarkup_));
+    return attributes;
 }
 
 void CEllipse2D::OnFormatChanged(FormatProperty& changed)

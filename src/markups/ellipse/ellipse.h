@@ -29,6 +29,7 @@ public:
 private:
     MarkupTypeCode TypeCode() override { return MarkupTypeCode::Ellipse; }
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
+    PassThroughAttributes CloneAttributes() override;
     void OnFormatChanged(FormatProperty& changed) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;

@@ -58,8 +58,6 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
         return false;
     ReadRecordParams(params);
     visible_ = ReadVisible(params);
-    markupType_ = params.Text(Cmd_Param_MarkupType);
-    isMarkup_ = params.Flag(Cmd_Param_IsMarkup).value_or(VARIANT_TRUE);
     if (!HasCornerParams(params))
         KeepParamsAsRead();
     return true;
@@ -68,20 +66,21 @@ bool CCreateEllipse2DCmd::ReadParams(const Params& params)
 bool CCreateEllipse2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 {
     GiveBox(model, {box_});
+    // What a new markup is. The attributes of a copy, handed over next, may say otherwise, as a stamp's do.
+    if (IsOnNamedPage()) {
+        model.put_MarkupType(Bstr(markup_type::kEllipse));
+        model.put_IsMarkup(VARIANT_TRUE);
+    }
     return Succeeded(Query<ICurve2D2>(&model)->put_Visible(visible_));
 }
 
 void CCreateEllipse2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
     using markup_type::kEllipse;
-    if (!IsOnNamedPage() || (isMarkup_ != VARIANT_TRUE && !NamesARecord())) {
-        model.put_MarkupType(Bstr(markupType_.value_or(u"")));
+    // A copy of an ellipse that is no markup gets a record only when it had one.
+    if (!IsOnNamedPage() || (GetValue(model, &IDrawObject2D::get_IsMarkup) != VARIANT_TRUE && !NamesARecord()))
         return;
-    }
     AddMarkupRecord(context, model, {kEllipse, kEllipse, GiveLabel(model, kEllipse)});
-    // A copy gives the type that its model had, which a loaded markup may lack.
-    model.put_MarkupType(Bstr(markupType_.value_or(isMarkup_ == VARIANT_TRUE ? String(kEllipse) : String())));
-    model.put_IsMarkup(isMarkup_);
 }
 
 bool CModifyEllipse2DCmd::ReadParams(const Params& params)

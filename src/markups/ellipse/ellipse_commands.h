@@ -24,8 +24,6 @@ private:
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
 
     Box box_;
-    std::optional<String> markupType_;     ///< of a copy, even none; a new markup is an "Ellipse"
-    VARIANT_BOOL isMarkup_ = VARIANT_TRUE; ///< only a copy of a model that is no markup says otherwise
 };
 
 /// The place of an ellipse with its radii as they are: the box holds twice them, which may pass the largest double.

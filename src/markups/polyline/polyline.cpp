@@ -108,7 +108,7 @@ ComPtr<IDataChangeCommand> CPolyline2D::CreateCommandFor(const CloneTarget& targ
 HRESULT CPolyline2D::ReadAttribute(StringView name, StringView value)
 {
     if (name == u"Type")
-        return Store(value, markupType_);
+        return ReadMarkupType(value);
     if (name == kRoleAttribute)
         return Store(static_cast<Polyline2DRole>(ParseIntText(value)), role_);
     return CPolyline2DTemplate::ReadAttribute(name, value);
@@ -117,10 +117,8 @@ HRESULT CPolyline2D::ReadAttribute(StringView name, StringView value)
 void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
 {
     WritePoints(element, points_);
-    // A callout's part has no record, and a type only when it is one of the polyline's own. Anything else that stands
-    // by itself keeps what it has, whatever its type.
-    if (IsPolylineType(markupType_) || (!parent_ && !markupType_.empty()))
-        element.Add(u"Type", markupType_);
+    // A callout's part has no record, and a type only when it is one of the polyline's own.
+    WriteMarkupType(element, IsPolylineType(markupType_));
     WriteInstanceId(element);
     // In a callout the role follows from the element's name; a leader that is not yet in one has to say it.
     if (!parent_ && role_ != Polyline2DRole_None)
@@ -131,7 +129,7 @@ void CPolyline2D::WriteAttributes(QMXCore::XmlElement& element)
 HRESULT CPolyline2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 {
     using namespace markup_type;
-    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE && !IsLoadedWithRecord())
+    if (TakesDefaultType())
         markupType_ = isSketch_ == VARIANT_TRUE ? kFreehand : points_.size() == 2 ? kLine : kPolyline;
 
     // In old documents a leader had a weight of its own; now it has its callout's.

@@ -74,7 +74,7 @@ HRESULT CRectangle2D::ReadAttribute(StringView name, StringView value)
     if (name == u"Rounded")
         return Store(ToVariantBool(ParseBoolText(value)), rounded_);
     if (name == u"Type")
-        return Store(value, markupType_);
+        return ReadMarkupType(value);
     return Labelled::ReadAttribute(name, value);
 }
 
@@ -85,8 +85,7 @@ void CRectangle2D::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Height", DoubleToText(height_));
     element.Add(u"Rounded", BoolToText(rounded_));
     // A callout's body has no record, and a type only when it is one of the rectangle's own.
-    if (IsRectangleType(markupType_) || (!parent_ && !markupType_.empty()))
-        element.Add(u"Type", markupType_);
+    WriteMarkupType(element, IsRectangleType(markupType_));
     WriteInstanceId(element);
     WriteCommonAttributes(element);
 }
@@ -98,7 +97,7 @@ HRESULT CRectangle2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         RestoreFormatDependencies(Format());
         loadedVersion_ = kMarkupVersion;
     }
-    if (!parent_ && markupType_.empty() && isMarkup_ == VARIANT_TRUE && !IsLoadedWithRecord())
+    if (TakesDefaultType())
         markupType_ = markup_type::kRectangle;
     if (CalloutOf(*this) && IsLoadingOldDocument(editor))
         UpgradeOldCalloutBody(Format());

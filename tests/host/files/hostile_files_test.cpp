@@ -1,3 +1,4 @@
+#include "host/files/files.h"
 #include "host/files/xml_writer.h"
 #include "interfaces/persistable.h"
 #include "support/review.h"
@@ -42,6 +43,54 @@ TEST_F(HostileFiles, ManyUnknownAttributesComeBackOnceInDictionaryOrder)
     EXPECT_THAT(again, testing::HasSubstr(R"( alpha="2" Alpha="4" Other1="1")"));
     EXPECT_THAT(again, testing::HasSubstr(R"( Zeta="1")"));
     EXPECT_EQ(again.find("Zeta=\"3\""), std::string::npos);
+}
+
+/// Whatever order the names come in, one given again keeps its first value; turned round, a falling order is in order.
+TEST_F(HostileFiles, AnUnknownAttributeGivenAgainKeepsItsFirstValue)
+{
+    using Attributes = std::vector<std::pair<StringView, StringView>>;
+    const std::pair<Attributes, std::string> cases[] = {
+        {{{u"Zeta", u"1"}, {u"Zeta", u"2"}}, R"( Zeta="1">)"},
+        {{{u"B", u"1"}, {u"A", u"2"}, {u"A", u"3"}}, R"( A="2" B="1">)"},
+        {{{u"A", u"1"}, {u"B", u"2"}, {u"B", u"3"}}, R"( A="1" B="2">)"},
+        {{{u"C", u"1"}, {u"B", u"2"}, {u"A", u"3"}}, R"( A="3" B="2" C="1">)"},
+        {{{u"C", u"1"}, {u"B", u"2"}, {u"C", u"3"}}, R"( B="2" C="1">)"},
+    };
+    for (const auto& [attributes, saved] : cases) {
+        SCOPED_TRACE(saved);
+        Run("do CreateRectangleCmd 1=1 3=0 2=\"A1\" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0");
+        const auto model = Query<IPersistable2>(Model(1));
+        for (const auto& [name, value] : attributes)
+            model->SetAttribute(Bstr(name), Bstr(value));
+        EXPECT_THAT(Saved(), testing::HasSubstr(saved));
+        Run("undo");
+    }
+}
+
+/// An id that does not read whole as one above 0 would name another record; a markup's record has one markup.
+TEST_F(HostileFiles, ARecordIdThatIsNoWholeNumberAndAnInstanceIdTakenTwiceAreRefused)
+{
+    const std::string rectangle = R"(<Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5." )"
+                                  R"(CenterY="5." Width="2." Height="1." Type="Rectangle" VexalInstanceID="m1:A1"/>)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Record Id="2147483648" Key="m1" Status="Done"/>)", R"(bad.xml:3: a record needs an "Id" of digits)"},
+        {R"(<Record Id="1.5" Key="m1" Status="Done"/>)", R"(bad.xml:3: a record needs an "Id" of digits)"},
+        {R"(<Record Id="1" Key="m1" Status="Done"/>)"
+         "\n" + rectangle
+             + "\n" + rectangle,
+         R"(bad.xml:5: the instance id "m1:A1" is taken)"},
+    };
+    for (const auto& [content, error] : cases) {
+        SCOPED_TRACE(content);
+        host::ReplaceFile("bad.xml",
+                          "<Markups Version=\"4.1\">\n<Sheet Name=\"A1\">\n" + content + "\n</Sheet></Markups>");
+        EXPECT_THAT(ErrorOf("load \"bad.xml\""), testing::HasSubstr(error));
+    }
+    host::ReplaceFile("good.xml", "<Markups Version=\"4.1\">\n<Sheet Name=\"A1\">\n"
+                                  R"(<Record Id="2147483647" Key="m1" Status="Done"/>)"
+                                      + rectangle + "\n</Sheet></Markups>");
+    Run("load \"good.xml\"");
+    EXPECT_EQ(Markups().at(0)["id"], 2147483647);
 }
 
 /// The radii are drawn as they are, and a grip, a pick and a window all stay finite.
