@@ -27,13 +27,13 @@ private:
     std::optional<HiddenView> view_;
 };
 
-/// The state string of the phrases [begin, end), as they are.
-String StateOfPhrases(ITextWrapper& wrapper, int begin, int end)
+/// The state string of the phrases [begin, end), as they are; none when the component makes no wrapper for it.
+std::optional<String> StateOfPhrases(ITextWrapper& wrapper, int begin, int end)
 {
     Phrases phrases;
     for (int index = begin; index < end; ++index)
         phrases.push_back(wrapper.GetPhrase(index));
-    return StateStringOf(phrases).value_or(String());
+    return StateStringOf(phrases);
 }
 
 /// The phrases of a state string as the component reads it, neighbours of the same format left apart.
@@ -73,17 +73,20 @@ bool CharsCommandImpl::Apply(const CommandContext& context)
     const Hidden hidden(context, target.text.Get());
     const int count = target.wrapper->GetPhraseCount();
     Reach reach{0, count};
-    if (!KeepsWholeText()) {
+    std::optional<String> rewritten;
+    if (givenWrapper_) {
         const Reach wanted = ReachIn(*target.wrapper);
         reach.begin = std::clamp(wanted.begin, 0, count);
         reach.end = std::clamp(wanted.end, reach.begin, count);
+        rewritten = StateOfPhrases(*target.wrapper, reach.begin, reach.end);
     }
-    String before =
-        KeepsWholeText() ? target.wrapper->GetParamString() : StateOfPhrases(*target.wrapper, reach.begin, reach.end);
+    const bool keepsWhole = !rewritten;
+    String before = keepsWhole ? target.wrapper->GetParamString() : std::move(*rewritten);
     CharacterStates formatBefore = target.text ? CharacterStatesOf(FormatOf(*target.text)) : CharacterStates();
     if (!Change(*target.wrapper))
         return false;
     before_ = std::move(before);
+    keepsWholeText_ = keepsWhole;
     countAfter_ = target.wrapper->GetPhraseCount();
     rewritten_ = {reach.begin, reach.end + countAfter_ - count};
     formatBefore_ = std::move(formatBefore);
@@ -107,7 +110,7 @@ bool CharsCommandImpl::Reapply(const CommandContext& context)
     if (!target.wrapper)
         return false;
     const Hidden hidden(context, target.text.Get());
-    if (KeepsWholeText())
+    if (keepsWholeText_)
         target.wrapper->SetFromParamString(before_);
     Change(*target.wrapper);
     target.wrapper->Wrap();
@@ -139,7 +142,7 @@ void CharsCommandImpl::Revert(const CommandContext& context)
     // Taken while the phrases are still those of the change: reading the set of a text marks what its phrases mix.
     if (target.text)
         formatAfter_ = CharacterStatesOf(FormatOf(*target.text));
-    if (KeepsWholeText())
+    if (keepsWholeText_)
         target.wrapper->SetFromParamString(before_);
     else
         GiveBackRewritten(*target.wrapper);
@@ -167,7 +170,7 @@ CharsCommandImpl::Reach CDeleteCharsCmd::ReachIn(ITextWrapper& wrapper) const
 {
     Reach reach{first_.phrase, last_.phrase + 1};
     for (int index = 0; index < wrapper.GetPhraseCount(); ++index) {
-        if (wrapper.GetPhrase(index)->get_String().empty()) {
+        if (const auto phrase = wrapper.GetPhrase(index); phrase && phrase->get_String().empty()) {
             reach.begin = std::min(reach.begin, index);
             reach.end = std::max(reach.end, index + 1);
         }

@@ -43,12 +43,12 @@ private:
     };
     Target FindTarget(const CommandContext& context) const;
     static void ShowFormatOfPhrases(const Target& target);
-    bool KeepsWholeText() const { return !givenWrapper_; }
     void GiveBackRewritten(ITextWrapper& wrapper) const;
 
     ComPtr<ITextWrapper> givenWrapper_;
     /// The state string of the whole text, or of the phrases that the change rewrote from `rewritten_.begin` on.
     String before_;
+    bool keepsWholeText_ = true;
     /// Where the phrases that the change made stand, while it is done; of a given wrapper only.
     Reach rewritten_;
     int countAfter_ = 0;
