@@ -1,6 +1,7 @@
 // Work on every markup of a sheet, and the yardstick for it. A benchmark's argument is the number of markups.
 
 #include "crowded_sheet.h"
+#include "heap.h"
 
 #include "host/error.h"
 #include "host/files/files.h"
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 #include <fstream>
-#include <malloc.h>
 
 namespace vexal::bench {
 namespace {
@@ -17,13 +17,6 @@ namespace {
 const CrowdedSheet& SheetFor(const benchmark::State& state)
 {
     return CrowdedSheet::Of(static_cast<int>(state.range()));
-}
-
-/// Counts what malloc itself adds to each block.
-double BytesOnHeap()
-{
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 /// From memory, and without any handler.

@@ -2,19 +2,26 @@
 
 #include "host/fonts/system_fonts.h"
 
+#include <limits>
+
 namespace vexal::host {
 namespace {
 
 constexpr double kPointsPerInch = 72;
 /// Cairo's coordinates are fixed-point, and it takes its time over dashes that nobody sees.
 constexpr double kFarthestUnits = 1e5;
+/// A line of more points is stroked segment by segment on a bitmap; see `StrokeBySegments`.
+constexpr std::size_t kLongLine = 256;
 
 class Painter
 {
 public:
     Painter(cairo_t* canvas, double pixelInches, Point size, double unitsPerInch)
-        : canvas_(canvas), pixel_(pixelInches), units_(unitsPerInch), height_(size.y)
-    {}
+        : canvas_(canvas), pixel_(pixelInches), units_(unitsPerInch), height_(size.y),
+          isBitmap_(cairo_surface_get_type(cairo_get_target(canvas)) == CAIRO_SURFACE_TYPE_IMAGE)
+    {
+        cairo_clip_extents(canvas, &seen_.left, &seen_.top, &seen_.right, &seen_.bottom);
+    }
 
     void Paint(const DL::Drawable& drawable)
     {
@@ -37,6 +44,7 @@ public:
 private:
     void Use(Colour c)
     {
+        colour_ = c;
         cairo_set_source_rgba(canvas_, c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0);
     }
 
@@ -67,10 +75,40 @@ private:
     {
         for (double& dash : dashes)
             dash = std::clamp(dash * units_, 0.01, kFarthestUnits);
-        Path(points);
         cairo_set_line_width(canvas_, std::min(std::max(weight, pixel_) * units_, kFarthestUnits));
+        if (isBitmap_ && points.size() > kLongLine)
+            return StrokeBySegments(points, dashes);
+        Path(points);
         cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), 0);
         cairo_stroke(canvas_);
+    }
+
+    /// Cairo sorts the edges of a path wherever they cross, so that a long line that crosses itself often costs the
+    /// square of its points. On a bitmap, its segments one by one give the same picture: with round caps and joins a
+    /// line is the union of its segments, each segment's dashes go on where the last one's stopped, and a translucent
+    /// line is laid opaque in a group that is painted with its alpha, so that no overlap is darker.
+    void StrokeBySegments(const std::vector<Point>& points, const std::vector<double>& dashes)
+    {
+        const Colour colour = colour_;
+        const bool isTranslucent = colour.alpha < 255;
+        if (isTranslucent) {
+            cairo_push_group(canvas_);
+            Use({colour.red, colour.green, colour.blue, 255});
+        }
+        double travelled = 0;
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            const Point from = OnSurface(points[index - 1]), to = OnSurface(points[index]);
+            cairo_move_to(canvas_, from.x, from.y);
+            cairo_line_to(canvas_, to.x, to.y);
+            cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), travelled);
+            cairo_stroke(canvas_);
+            travelled += Distance(from, to);
+        }
+        if (isTranslucent) {
+            cairo_pop_group_to_source(canvas_);
+            cairo_paint_with_alpha(canvas_, colour.alpha / 255.0);
+            Use(colour);
+        }
     }
 
     /// The round caps lengthen each dash by the weight, and make a dot of one without length.
@@ -156,8 +194,10 @@ private:
 
         for (StringView rest = text.Text(); !rest.empty();) {
             const char32_t character = TakeCodePoint(rest);
-            SystemFonts::Shared()->Trace(font, character, pen);
-            advanced += Fonts().Advance(font, character);
+            const double advance = Fonts().Advance(font, character);
+            if (IsSeen(place, advance, font.points))
+                SystemFonts::Shared()->Trace(font, character, pen);
+            advanced += advance;
         }
         cairo_fill(canvas_);
         if (font.style & FontStyle_Underline)
@@ -165,10 +205,38 @@ private:
                    0.06 * font.points / kPointsPerInch);
     }
 
+    /// Whether a glyph of that advance and size, placed by `place` from its own points, may fall on the surface. A
+    /// glyph stays within its size above and below its baseline and beside its advance: a long line costs what it
+    /// shows.
+    template <class Place>
+    bool IsSeen(const Place& place, double advance, double size) const
+    {
+        Box box;
+        for (const Point corner : {Point{-size, -size}, Point{advance + size, -size}, Point{-size, 2 * size},
+                                   Point{advance + size, 2 * size}})
+            box.Add(place(corner));
+        return box.left <= seen_.right && box.right >= seen_.left && box.top <= seen_.bottom && box.bottom >= seen_.top;
+    }
+
+    /// In surface units, y down.
+    struct Box
+    {
+        double left = std::numeric_limits<double>::infinity(), top = left;
+        double right = -left, bottom = -left;
+        void Add(Point point)
+        {
+            left = std::min(left, point.x), right = std::max(right, point.x);
+            top = std::min(top, point.y), bottom = std::max(bottom, point.y);
+        }
+    };
+
     cairo_t* canvas_;
     double pixel_;
     double units_;
     double height_;
+    bool isBitmap_;
+    Box seen_;
+    Colour colour_;
 };
 
 } // namespace

@@ -32,8 +32,8 @@ Workspace::~Workspace()
 
 Sheet* Workspace::Find(StringView name) const
 {
-    const auto found = std::ranges::find(document_.sheets, name, &Sheet::Name);
-    return found == document_.sheets.end() ? nullptr : found->get();
+    const auto found = document_.named.find(name);
+    return found == document_.named.end() ? nullptr : found->second;
 }
 
 Sheet& Workspace::AddSheet(StringView name, Point size)
@@ -41,6 +41,7 @@ Sheet& Workspace::AddSheet(StringView name, Point size)
     if (Find(name))
         throw Error("there is a sheet " + Quoted(name) + " already");
     Sheet& sheet = *document_.sheets.emplace_back(std::make_unique<Sheet>(*this, name, size));
+    document_.named.emplace(sheet.Name(), &sheet);
     sheet.Scene().viewport.pixelsPerInch = zoom_;
     document_.stamps.Supply(sheet);
     return sheet;
@@ -114,6 +115,7 @@ void Workspace::Discard(Document& document)
         sheet->Close();
     }
     document.sheets.clear();
+    document.named.clear();
 }
 
 void Workspace::SetZoom(double pixelsPerInch)

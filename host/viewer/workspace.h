@@ -9,6 +9,7 @@
 #include "platform/viewer/canvas.h"
 
 #include <functional>
+#include <map>
 
 namespace vexal::host {
 
@@ -18,6 +19,8 @@ struct Document
     MarkupDataVersion version{4, 1};
     Stamps stamps;
     std::vector<std::unique_ptr<Sheet>> sheets;
+    /// The same sheets by name, so that a file of many sheets is not searched through for each.
+    std::map<String, Sheet*, std::less<>> named;
 };
 
 /// The viewer as the library sees it: the open document, the sheet that is shown, the menu and the history.

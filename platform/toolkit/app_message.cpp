@@ -22,17 +22,19 @@ private:
 
 void QMXAppMessageDispatcher::registerMessageHandler(QMXAppMessage::Handler& handler)
 {
-    handlers_.emplace(handler.type(), &handler);
+    places_[&handler].push_back(handlers_.emplace(handler.type(), &handler));
 }
 
 void QMXAppMessageDispatcher::unregisterMessageHandler(QMXAppMessage::Handler& handler)
 {
-    for (auto& [type, registered] : handlers_) {
-        if (registered == &handler) {
-            registered = nullptr;
-            needsPurge_ = true;
-        }
+    const auto found = places_.find(&handler);
+    if (found == places_.end())
+        return;
+    for (const Handlers::iterator place : found->second) {
+        place->second = nullptr;
+        removed_.push_back(place);
     }
+    places_.erase(found);
     PurgeIfIdle();
 }
 
@@ -50,8 +52,10 @@ void QMXAppMessageDispatcher::DispatchAppMessage(const QMXAppMessage& message)
 
 void QMXAppMessageDispatcher::PurgeIfIdle()
 {
-    if (busyCount_ == 0 && std::exchange(needsPurge_, false))
-        std::erase_if(handlers_, [](const auto& entry) { return entry.second == nullptr; });
+    if (busyCount_ != 0)
+        return;
+    for (const Handlers::iterator place : std::exchange(removed_, {}))
+        handlers_.erase(place);
 }
 
 } // namespace vexal::QMXApplicationFramework

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace vexal::QMXApplicationFramework {
 
@@ -90,6 +92,10 @@ public:
 class QMXAppMessageDispatcher
 {
 public:
+    QMXAppMessageDispatcher() = default;
+    QMXAppMessageDispatcher(const QMXAppMessageDispatcher&) = delete;
+    QMXAppMessageDispatcher& operator=(const QMXAppMessageDispatcher&) = delete;
+
     void registerMessageHandler(QMXAppMessage::Handler& handler);
     /// Removes every registration of `handler`; harmless when there is none.
     void unregisterMessageHandler(QMXAppMessage::Handler& handler);
@@ -99,12 +105,16 @@ public:
 
 private:
     class BusyScope;
+    using Handlers = std::multimap<MessageTypeId, QMXAppMessage::Handler*>;
 
     void PurgeIfIdle();
 
     /// A handler that is removed during a dispatch stays as null until the outermost dispatch ends.
-    std::multimap<MessageTypeId, QMXAppMessage::Handler*> handlers_;
-    bool needsPurge_ = false;
+    Handlers handlers_;
+    /// Where each handler stands in `handlers_`, so that removing one costs the same however many there are.
+    std::unordered_map<const QMXAppMessage::Handler*, std::vector<Handlers::iterator>> places_;
+    /// The null entries that wait for the outermost dispatch to end.
+    std::vector<Handlers::iterator> removed_;
     int busyCount_ = 0;
 };
 

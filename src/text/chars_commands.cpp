@@ -1,6 +1,7 @@
 #include "text/chars_commands.h"
 
 #include "framework/model/model_access.h"
+#include "platform/com/activation.h"
 #include "text/phrases.h"
 
 namespace vexal {
@@ -25,6 +26,22 @@ public:
 private:
     std::optional<HiddenView> view_;
 };
+
+/// The state string of the phrases [begin, end), as they are; none when the component makes no wrapper for it.
+std::optional<String> StateOfPhrases(ITextWrapper& wrapper, int begin, int end)
+{
+    Phrases phrases;
+    for (int index = begin; index < end; ++index)
+        phrases.push_back(wrapper.GetPhrase(index));
+    return StateStringOf(phrases);
+}
+
+/// The phrases of a state string as the component reads it, neighbours of the same format left apart.
+Phrases PhrasesOfState(StringView state)
+{
+    const auto wrapper = Create<ITextWrapper>(ITextWrapper::kProgId);
+    return wrapper && wrapper->SetFromParamString(state) ? PhrasesOf(*wrapper) : Phrases();
+}
 
 } // namespace
 
@@ -54,11 +71,24 @@ bool CharsCommandImpl::Apply(const CommandContext& context)
     if (!target.wrapper)
         return false;
     const Hidden hidden(context, target.text.Get());
-    String before = target.wrapper->GetParamString();
+    const int count = target.wrapper->GetPhraseCount();
+    Reach reach{0, count};
+    std::optional<String> rewritten;
+    if (givenWrapper_) {
+        const Reach wanted = ReachIn(*target.wrapper);
+        reach.begin = std::clamp(wanted.begin, 0, count);
+        reach.end = std::clamp(wanted.end, reach.begin, count);
+        rewritten = StateOfPhrases(*target.wrapper, reach.begin, reach.end);
+    }
+    const bool keepsWhole = !rewritten;
+    String before = keepsWhole ? target.wrapper->GetParamString() : std::move(*rewritten);
     CharacterStates formatBefore = target.text ? CharacterStatesOf(FormatOf(*target.text)) : CharacterStates();
     if (!Change(*target.wrapper))
         return false;
     before_ = std::move(before);
+    keepsWholeText_ = keepsWhole;
+    countAfter_ = target.wrapper->GetPhraseCount();
+    rewritten_ = {reach.begin, reach.end + countAfter_ - count};
     formatBefore_ = std::move(formatBefore);
     target.wrapper->Wrap();
     ShowFormatOfPhrases(target);
@@ -80,12 +110,27 @@ bool CharsCommandImpl::Reapply(const CommandContext& context)
     if (!target.wrapper)
         return false;
     const Hidden hidden(context, target.text.Get());
-    target.wrapper->SetFromParamString(before_);
+    if (keepsWholeText_)
+        target.wrapper->SetFromParamString(before_);
     Change(*target.wrapper);
     target.wrapper->Wrap();
     if (target.text)
         GiveCharacterStates(FormatOf(*target.text), formatAfter_);
     return true;
+}
+
+/// Gives the phrases that the change rewrote back their place. A wrapper that something else changed meanwhile is left
+/// alone rather than patched in the wrong place.
+void CharsCommandImpl::GiveBackRewritten(ITextWrapper& wrapper) const
+{
+    if (wrapper.GetPhraseCount() != countAfter_)
+        return;
+    const Phrases before = PhrasesOfState(before_);
+    for (int index = rewritten_.begin; index < rewritten_.end; ++index)
+        wrapper.RemovePhrase(rewritten_.begin);
+    int at = rewritten_.begin;
+    for (const auto& phrase : before)
+        wrapper.InsertPhrase(at++, *phrase);
 }
 
 void CharsCommandImpl::Revert(const CommandContext& context)
@@ -97,7 +142,10 @@ void CharsCommandImpl::Revert(const CommandContext& context)
     // Taken while the phrases are still those of the change: reading the set of a text marks what its phrases mix.
     if (target.text)
         formatAfter_ = CharacterStatesOf(FormatOf(*target.text));
-    target.wrapper->SetFromParamString(before_);
+    if (keepsWholeText_)
+        target.wrapper->SetFromParamString(before_);
+    else
+        GiveBackRewritten(*target.wrapper);
     target.wrapper->Wrap();
     if (target.text)
         GiveCharacterStates(FormatOf(*target.text), formatBefore_);
@@ -117,6 +165,19 @@ bool CDeleteCharsCmd::Change(ITextWrapper& wrapper) const
     return DeletePhraseRange(wrapper, first_, last_);
 }
 
+/// The range, and every empty phrase, which the deletion drops wherever it stands.
+CharsCommandImpl::Reach CDeleteCharsCmd::ReachIn(ITextWrapper& wrapper) const
+{
+    Reach reach{first_.phrase, last_.phrase + 1};
+    for (int index = 0; index < wrapper.GetPhraseCount(); ++index) {
+        if (const auto phrase = wrapper.GetPhrase(index); phrase && phrase->get_String().empty()) {
+            reach.begin = std::min(reach.begin, index);
+            reach.end = std::max(reach.end, index + 1);
+        }
+    }
+    return reach;
+}
+
 bool CInsertCharsCmd::ReadParams(const Params& params)
 {
     String state;
@@ -132,6 +193,12 @@ bool CInsertCharsCmd::ReadParams(const Params& params)
 bool CInsertCharsCmd::Change(ITextWrapper& wrapper) const
 {
     return InsertPhraseList(wrapper, position_, phrases_);
+}
+
+/// The phrase at the insertion, which may be split or, empty, replaced.
+CharsCommandImpl::Reach CInsertCharsCmd::ReachIn(ITextWrapper&) const
+{
+    return {position_.phrase, position_.phrase + 1};
 }
 
 ComPtr<IDataChangeCommand> MakeDeleteCharsCmd(const CharsTarget& target, TextPosition first, TextPosition last)

@@ -7,17 +7,29 @@
 
 namespace vexal {
 
-/// Changes the characters of a text, named by its id, or of a wrapper that is being edited. It keeps the whole text as
-/// it was for Undo. A text named by its id is drawn anew, its set shows the size, colour and bold of its new phrases,
-/// and Undo and Redo give the set back with the phrases; drawing a wrapper is left to the edit that sent the command.
+/// Changes the characters of a text, named by its id, or of a wrapper that is being edited. A text named by its id is
+/// drawn anew, its set shows the size, colour and bold of its new phrases, and Undo and Redo give the set back with the
+/// phrases; drawing a wrapper is left to the edit that sent the command.
+///
+/// For Undo it keeps the whole text of a text named by its id, whose phrases its drawing may split between the steps.
+/// A given wrapper changes only by its edit's commands, undone in turn, so of it only the phrases that the change
+/// rewrote are kept: typing costs what each keystroke changed, however long the text grows.
 class CharsCommandImpl : public GeomCommandImpl
 {
 protected:
     using GeomCommandImpl::GeomCommandImpl;
 
+    /// The phrases [begin, end) that `Change` may rewrite: those before stay as they are, those behind only move.
+    struct Reach
+    {
+        int begin = 0;
+        int end = 0;
+    };
+
     bool ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam);
     /// False when it changed nothing.
     virtual bool Change(ITextWrapper& wrapper) const = 0;
+    virtual Reach ReachIn(ITextWrapper& wrapper) const = 0;
 
 private:
     bool Apply(const CommandContext& context) final;
@@ -31,9 +43,15 @@ private:
     };
     Target FindTarget(const CommandContext& context) const;
     static void ShowFormatOfPhrases(const Target& target);
+    void GiveBackRewritten(ITextWrapper& wrapper) const;
 
     ComPtr<ITextWrapper> givenWrapper_;
+    /// The state string of the whole text, or of the phrases that the change rewrote from `rewritten_.begin` on.
     String before_;
+    bool keepsWholeText_ = true;
+    /// Where the phrases that the change made stand, while it is done; of a given wrapper only.
+    Reach rewritten_;
+    int countAfter_ = 0;
     /// The set of a text named by its id, as this found it, and as it was when this was undone.
     CharacterStates formatBefore_;
     CharacterStates formatAfter_;
@@ -49,6 +67,7 @@ public:
 private:
     bool ReadParams(const Params& params) override;
     bool Change(ITextWrapper& wrapper) const override;
+    Reach ReachIn(ITextWrapper& wrapper) const override;
 
     TextPosition first_;
     TextPosition last_;
@@ -64,6 +83,7 @@ public:
 private:
     bool ReadParams(const Params& params) override;
     bool Change(ITextWrapper& wrapper) const override;
+    Reach ReachIn(ITextWrapper& wrapper) const override;
 
     TextPosition position_;
     Phrases phrases_;

@@ -81,6 +81,24 @@ TEST_F(Dispatcher, SkipsHandlersThatANestedDispatchRemoved)
     EXPECT_EQ(log, "axcc");
 }
 
+TEST_F(Dispatcher, OneRemovalTakesEveryRegistrationEvenOneMadeAgainDuringADispatch)
+{
+    for (auto* listener : {&a, &b, &a, &c})
+        dispatcher.registerMessageHandler(*listener);
+    b.action = [&] {
+        dispatcher.unregisterMessageHandler(a);
+        dispatcher.registerMessageHandler(a);
+        b.action = nullptr;
+    };
+
+    dispatcher.DispatchAppMessage(SectionLoadEndMessage()); // "ab", then the second a is gone and the new one follows c
+    dispatcher.DispatchAppMessage(SectionLoadEndMessage());
+    dispatcher.unregisterMessageHandler(a);
+    dispatcher.unregisterMessageHandler(a);
+    dispatcher.DispatchAppMessage(SectionLoadEndMessage());
+    EXPECT_EQ(log, "abcabcabc");
+}
+
 TEST_F(Dispatcher, AHandlerRegisteredMeanwhileGetsOnlyItsOwnType)
 {
     dispatcher.registerMessageHandler(a);

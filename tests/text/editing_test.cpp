@@ -91,6 +91,46 @@ TEST_F(Note, EveryCharacterSurvivesEditingUndoAndAReload)
     EXPECT_EQ(Text(), text);
 }
 
+/// Undo inside an edit keeps only what each keystroke changed, and must still give each earlier state back exactly, in
+/// its phrases and their formats, as the edit's window draws them.
+TEST_F(Note, UndoInsideAnEditGivesBackEveryStateAndRedoTakesThemAgain)
+{
+    Create(State(
+        {{u"", {}}, {u"Hel", {.bold = true}}, {u"lo", {}}, {u"", {.italic = true}}, {u" World", {.face = u"Han"}}}));
+    Open();
+    // Each is one step of the edit's history.
+    const char* const steps[] = {
+        "type \"a\"",
+        "key home\ntype \"X\"",
+        "key right\nkey right\nkey backspace",
+        "key delete",
+        "key end\nkey enter",
+        "type \"😀\"",
+        "key left\nkey backspace",
+        "set shift on\nkey home\nset shift off\ntype \"Y\"",
+        "menu select-all\nformat 1504 true",
+        "key end\ntype \"!\"",
+        "menu select-all\nmenu delete",
+        "type \"Z\"",
+    };
+    std::vector<std::vector<Json>> states{DrawnTexts(1)};
+    for (const char* step : steps) {
+        Run(step);
+        states.push_back(DrawnTexts(1));
+    }
+
+    for (std::size_t back = states.size() - 1; back-- > 0;) {
+        Run("menu undo");
+        EXPECT_EQ(DrawnTexts(1), states[back]) << "undoing " << steps[back];
+    }
+    for (std::size_t ahead = 1; ahead < states.size(); ++ahead) {
+        Run("menu redo");
+        EXPECT_EQ(DrawnTexts(1), states[ahead]) << "redoing " << steps[ahead - 1];
+    }
+    Leave();
+    EXPECT_EQ(Text(), "Z");
+}
+
 TEST_F(Note, FormatsInAnEditApplyToTheSelectionOrToWhatIsTyped)
 {
     Create(State({{u"one two", {.face = u"Han"}}}));
