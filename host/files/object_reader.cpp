@@ -17,9 +17,14 @@ GUID ClassOf(const XmlTag& tag)
     return IsObjectProperty(*guid) ? classes::ObjectProperty.clsid : *guid;
 }
 
+/// A model refuses a child of the wrong type when it could not keep it whole where it is named for.
 void Attach(IPersistable2& parent, StringView name, IUnknown* child)
 {
-    if (Failed(parent.AddChild(Bstr(name), child)))
+    const HRESULT result = parent.AddChild(Bstr(name), child);
+    if (result == DISP_E_TYPEMISMATCH)
+        throw Error("the element " + Quoted(name)
+                    + " is of a class that cannot be kept there whole through a save, a copy and an undo");
+    if (Failed(result))
         throw Error("the element " + Quoted(name) + " does not belong here");
 }
 

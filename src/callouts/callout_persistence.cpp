@@ -4,6 +4,8 @@
 #include "framework/model/format_dependencies.h"
 #include "interfaces/polyline.h"
 
+#include <algorithm>
+
 namespace vexal {
 namespace {
 
@@ -35,6 +37,17 @@ void UpgradeOldFormat(FormatProperties& format)
         SetFormatPropertyEnabled(format, type, VARIANT_TRUE);
 }
 
+std::optional<PartRole> RoleNamed(StringView name)
+{
+    constexpr std::pair<StringView, PartRole> kRoles[] = {{kTagElement, PartRole::Body},
+                                                          {kLeaderElement, PartRole::Leader},
+                                                          {kAdditionalLeaderElement, PartRole::AdditionalLeader},
+                                                          {kTargetElement, PartRole::Target},
+                                                          {kTextElement, PartRole::Text}};
+    const auto* found = std::ranges::find(kRoles, name, &std::pair<StringView, PartRole>::first);
+    return found == std::end(kRoles) ? std::nullopt : std::optional(found->second);
+}
+
 } // namespace
 
 HRESULT CShape2D::ReadAttribute(StringView name, StringView value)
@@ -50,24 +63,26 @@ void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
     WriteVersionAndPassThrough(element);
 }
 
-/// A child that cannot be the part it is named for, or whose place is taken, is refused rather than lost.
+/// A child that the callout could not keep whole in the role that it is named for is refused as of the wrong type,
+/// and one whose place is taken as a failure, rather than lost.
 HRESULT CShape2D::AddChild(BSTR name, IUnknown* child)
 {
     const auto curve = Query<ICurve2D2>(child);
     if (!curve)
         return DrawObjectImpl::AddChild(name, child);
 
-    const StringView role = TextOf(name);
-    if (role == kTagElement && !tag_ && FitsRole(*curve, PartRole::Body))
-        return put_Tag(curve.Get());
-    if (role == kLeaderElement && !leader_ && FitsRole(*curve, PartRole::Leader))
-        return put_Leader(AsLeader(*curve));
-    if (role == kAdditionalLeaderElement && FitsRole(*curve, PartRole::Leader))
-        return AddLeader(AsLeader(*curve));
-    if (role == kTargetElement && !target_ && FitsRole(*curve, PartRole::Target))
-        return put_Target(curve.Get());
-    if (role == kTextElement && !text_ && FitsRole(*curve, PartRole::Text))
-        return put_Text(Query<IText2D>(curve).Get());
+    const auto role = RoleNamed(TextOf(name));
+    if (!role)
+        return E_FAIL;
+    if (!FitsRole(*curve, *role))
+        return DISP_E_TYPEMISMATCH;
+    switch (*role) {
+    case PartRole::Body: return tag_ ? E_FAIL : put_Tag(curve.Get());
+    case PartRole::Leader: return leader_ ? E_FAIL : put_Leader(AsLeader(*curve));
+    case PartRole::AdditionalLeader: return AddLeader(AsLeader(*curve));
+    case PartRole::Target: return target_ ? E_FAIL : put_Target(curve.Get());
+    case PartRole::Text: return text_ ? E_FAIL : put_Text(Query<IText2D>(curve).Get());
+    }
     return E_FAIL;
 }
 

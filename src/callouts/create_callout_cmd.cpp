@@ -53,7 +53,7 @@ bool CCreateShapeCmd::ReadParams(const Params& params)
 }
 
 /// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it
-/// holds. A part of another kind than its role takes would be drawn, but not saved.
+/// holds. A part that the callout could not save, copy or give back whole in its role is refused.
 bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 {
     std::set<MarkupId> taken;

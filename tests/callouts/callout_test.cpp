@@ -170,10 +170,11 @@ TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
     Run(kCircle + kLeader + kCloud + kText + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13
         do CreateEllipse2DCmd 1=15 3=0 2="A1" 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)");
     const std::string before = Saved();
-    // Ids that are wrong, taken or twice given, then parts of a kind that their role does not take.
-    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13",
-                               "30=1s 25=12 26=20", "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15",
-                               "30=0s 25=14", "30=1s 25=12 26=13", "30=0s 25=11", "30=6s 25=12 24=14"}) {
+    // Ids that are wrong, taken or twice given, then parts that it could not keep whole in their roles: a text
+    // that is none, and an ellipse, which saves nothing under the name of a role.
+    for (const char* params :
+         {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13", "30=1s 25=12 26=20",
+          "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15", "30=1s 25=12 26=15"}) {
         Run(kAssemble + params);
         EXPECT_EQ(Saved(), before) << params;
     }
@@ -340,17 +341,18 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
     for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
 
-    // A part of another kind than its role takes could be neither saved nor copied.
+    // A part that the callout could not keep whole there: an ellipse saves nothing under the name of its role, and
+    // an additional leader is copied as a polyline.
     const std::string rectangle = R"( Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" Width="1" Height="1"/>)";
     const std::string ellipse = R"( Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" MajorRadius="1" MinorRadius="1"/>)";
     for (const std::string& children :
-         {"<AdditionalLeader" + rectangle, "<Leader" + tag, "<Target" + ellipse, "<Tag" + ellipse, "<Target" + tag}) {
+         {"<AdditionalLeader" + rectangle, "<Target" + ellipse, "<Tag" + ellipse, "<Leader" + ellipse}) {
         LoadSheet("");
         Run(kCircle);
         const std::string before = Saved();
         host::ReplaceFile("odd.xml", "<Markups Version=\"4.1\"><Sheet Name=\"A1\" Width=\"34\" Height=\"22\">\n"
                                          + callout + ">\n" + children + "</Shape2D></Sheet></Markups>");
-        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: ")) << children;
+        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: the element ")) << children;
         EXPECT_EQ(Saved(), before) << children;
     }
 }
