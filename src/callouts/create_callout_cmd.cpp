@@ -83,6 +83,8 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
         part.ownFormat = FormatOf(*curve).Clone();
         FormatOf(*curve).SetBase(&FormatOf(model));
         PutPart(model, part.role, curve.Get());
+        // Asked only of a part, which makes its control as one; the callout's lock then replaces it until undo.
+        part.lock = GetValue(*curve, &IDrawObject2D3::get_Lock);
         if (!part.listedAt || Failed(markups->_DeleteItem(curve.Get())))
             part.listedAt = std::nullopt;
         TakeRecordOf(context, part);
@@ -144,6 +146,7 @@ void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& 
             continue;
         PutPart(model, part.role, nullptr);
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
+        curve->put_Lock(part.lock, VARIANT_FALSE);
         FormatOf(*curve).Adopt(*part.ownFormat);
         GiveRecordBack(context, part);
 

@@ -132,6 +132,28 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
+TEST_F(Callout, UndoGivesThePartsBackTheirLocks)
+{
+    Run(R"(do CreateRectangleCmd 1=12 2="A1" 3=0 122="Rectangle" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0
+        click 4 5
+        menu lock
+        do CreateTextCmd 1=14 2="A1" 3=0 21=4.5 22=4.8 23=1.0 25=0.4 27=text("Door"))");
+    const std::string before = Saved();
+    ASSERT_THAT(before, HasSubstr(R"( Locked="true")"));
+    Run(R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=0s 25=12 27=14)");
+    EXPECT_EQ(Markups().at(0)["lock"], Lock_Unlocked);
+    for (const char* trip : {"undo", "redo\nundo"}) {
+        Run(trip);
+        EXPECT_EQ(Saved(), before) << trip;
+        // The text, which is no markup, is locked as it was made.
+        EXPECT_EQ(Json(Markups()), Json::parse(R"([{"id":12,"type":"Rectangle","label":"Rectangle 1","name":"",)"
+                                               R"("status":"<None>","lock":1,"bounds":[4,4.5,6,5.5]},)"
+                                               R"({"id":14,"type":"","label":"","name":"","status":"","lock":1,)"
+                                               R"("bounds":[4.5,4.8,5.5,5.2]}])"))
+            << trip;
+    }
+}
+
 TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAndInTheirPlacesAgain)
 {
     Run(kLeader + kRectangle + kCloud + kText);
