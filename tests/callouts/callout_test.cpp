@@ -261,6 +261,28 @@ TEST_F(Callout, TakesALeaderWithoutClimbingAboveALaterMarkup)
     }
 }
 
+TEST_F(Callout, WithoutABodyKeepsItsPlaceBelowLaterMarkupsThroughEdits)
+{
+    Run("group\n" + kLeader + kText + kAssemble + "30=0s 26=11 27=14\nend");
+    Run(R"(do CreateRectangleCmd 1=20 3=0 2="A1" 4=4.5 5=4.0 6=6.5 7=6.0 8=0.0 NoFill=false FillColor=0x00ff00ff)");
+    const std::string order = "AddInchPolyline AddInchRectangle AddInchText AddInchFilledRectangle AddInchRectangle ";
+    const std::pair<const char*, std::string> edits[] = {
+        {R"(do MoveCmd 1=10 4="A1" 2=0.5 3=0.0)", order},
+        {"undo", order},
+        {"redo", order},
+        {R"(do AddLeaderCmd 24=10 22=0 23="A1" 21=15 26=[4 5 3 5 1 7])", "AddInchPolyline " + order},
+        {"undo", order},
+        {R"(do FormatPropertyChangeCmd 1=10 2="A1" LineColor=0x00ff00ff)", order},
+        {"do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo", order},
+        {"save \"again.xml\"\nload \"again.xml\"", order},
+    };
+    EXPECT_EQ(Ops(), order);
+    for (const auto& [edit, drawn] : edits) {
+        Run(edit);
+        EXPECT_EQ(Ops(), drawn) << edit;
+    }
+}
+
 TEST_F(Callout, SelectingAndDraggingKeepTheOrderInWhichItIsDrawnAndReloaded)
 {
     Run(R"(group
