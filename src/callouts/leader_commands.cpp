@@ -85,13 +85,17 @@ ComPtr<IShape2D2> LeaderCommandImpl::FindCallout(const CommandContext& context) 
     return context.FindMarkup<IShape2D2>({calloutId_, address_.page});
 }
 
+bool LeaderCommandImpl::CanShowLeader(const CommandContext& context) const
+{
+    return Query<ICommandViewState>(context.Get()) && context.GetCommandOverlay(level_);
+}
+
 ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context, const ClassInfo& modelClass)
 {
     const auto page = context.QueryHostPage(address_.page);
     const auto id = page->ResolveId(address_.id);
     auto leader = Create<IPolyline2D>(modelClass);
-    if (!id || !leader || !Query<ICommandViewState>(context.Get()) || !context.GetCommandOverlay(level_)
-        || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
+    if (!id || !leader || !CanShowLeader(context) || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
         return nullptr;
 
     leader->put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
@@ -173,7 +177,8 @@ bool CRemoveLeaderCmd::Apply(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
     const ComPtr<ICurve2D2> leader = context.FindMarkup<IPolyline2D>(address_);
-    if (!callout || !leader)
+    // Its undo makes the leader again on its level; where it could not, the leader stays.
+    if (!callout || !leader || !CanShowLeader(context))
         return false;
 
     const auto additional = AdditionalLeadersOf(*callout);

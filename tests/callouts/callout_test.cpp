@@ -357,6 +357,24 @@ TEST_F(Callout, LeaderCommandsTouchNothingElse)
     }
 }
 
+// Its undo could not draw the leader on such a level, and so could not give it back.
+TEST_F(Callout, RemovesNoLeaderOnALevelThatItsUndoCannotDrawOn)
+{
+    Run(R"(group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+        do CreateTextCmd 1=8 2="A1" 3=0 21=2.7 22=14.85 23=0.6 25=0.3 27=text("D4")
+        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7 27=8
+        end)");
+    const std::string before = Saved();
+    for (const char* level : {"2", "3", "7", "-1"}) {
+        Run(std::string(R"(do RemoveLeaderCmd 21=7 23="A1" 24=9 26=[3.5 15 4 15 6 13] 22=)") + level);
+        EXPECT_EQ(Saved(), before) << level;
+        Run("undo");
+        EXPECT_EQ(Saved(), before) << level;
+    }
+}
+
 TEST_F(Callout, LoadingCompletesTheRecordAndUpgradesAnOldFormat)
 {
     Run(kCircle + kPolycloud + kAssemble + R"(30=7s 25=12 24=13 NoFill=true 50010="5|1|0|3|0|False|")");
