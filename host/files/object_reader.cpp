@@ -103,11 +103,11 @@ ObjectReader::~ObjectReader()
 
 void ObjectReader::Give(const String& name, const String& value)
 {
-    // A callout without a record writes an empty instance id.
-    const bool dropsIdentity = identity_ == Identity::Drop || (value.empty() && Query<IShape2D>(object_));
-    if (name == u"Guid" || (name == u"VexalInstanceID" && dropsIdentity))
+    // A callout without a record writes an empty instance id, which tells it so, in a copy too.
+    const bool namesARecord = name == u"VexalInstanceID" && !(value.empty() && Query<IShape2D>(object_));
+    if (name == u"Guid" || (namesARecord && identity_ == Identity::Drop))
         return;
-    if (name == u"VexalInstanceID")
+    if (namesARecord)
         ProvideRecord(workspace_.Current(), value);
     if (Failed(object_->SetAttribute(Bstr(name), Bstr(value))))
         throw Error("the attribute " + Quoted(name) + " of " + Quoted(element_) + " was refused");

@@ -14,6 +14,7 @@ constexpr StringView kLeaderElement = u"Leader";
 constexpr StringView kTargetElement = u"Target";
 constexpr StringView kTextElement = u"Text";
 constexpr StringView kAdditionalLeaderElement = u"AdditionalLeader";
+constexpr StringView kTypeAttribute = u"Type";
 
 /// The record version of a callout that was saved before records had a type.
 constexpr StringView kUntypedRecordVersion = u"2.1";
@@ -50,16 +51,26 @@ std::optional<PartRole> RoleNamed(StringView name)
 
 } // namespace
 
+/// The empty instance id of a callout without a record, and the empty type of one whose record has none, are this
+/// library's own: they keep a reload from giving it what it was made without.
 HRESULT CShape2D::ReadAttribute(StringView name, StringView value)
 {
+    if (name == kInstanceIdAttribute && value.empty())
+        return Store(VARIANT_FALSE, isMarkup_);
     if (name == kInstanceIdAttribute)
         return RegisterByInstanceIdAtOnce(editor_, value, *this);
+    if (name == kTypeAttribute && value.empty())
+        return Store(true, isUntyped_);
+    if (name == kTypeAttribute)
+        passesTypeThrough_ = true;
     return DrawObjectImpl::ReadAttribute(name, value);
 }
 
 void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
 {
     element.Add(kInstanceIdAttribute, GetInstanceIdString());
+    if (const auto record = Record(); record && record->Get(RecordField::Type).empty() && !passesTypeThrough_)
+        element.Add(kTypeAttribute, u"");
     WriteVersionAndPassThrough(element);
 }
 
@@ -118,7 +129,7 @@ HRESULT CShape2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 /// Gives the record of a loaded callout the type, name and label that it lacks.
 void CShape2D::CompleteRecord(IMarkupRecord& record, StringView page)
 {
-    if (record.Get(RecordField::Type).empty()) {
+    if (record.Get(RecordField::Type).empty() && !isUntyped_) {
         record.Set(RecordField::Type, MainPartsOf(*this).empty() ? kCalloutCategory : NameOfKind(KindOf(*this)));
         record.Set(RecordField::Version, kUntypedRecordVersion);
     }

@@ -91,6 +91,8 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
     }
     if (isMarkup_)
         AddRecord(context, *Query<IShape2D>(&model));
+    else
+        model.put_IsMarkup(VARIANT_FALSE); // which its save and its copies keep
 }
 
 /// A callout goes by what it says; only one that says nothing gets a numbered label.

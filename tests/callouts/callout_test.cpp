@@ -229,6 +229,29 @@ TEST_F(Callout, LabelsCountOnWithinAKind)
     EXPECT_EQ(Markups().at(3)["label"], "");
 }
 
+// A kind outside the table gives no type, and 29=false no record; neither a reload nor a copy gives them one.
+TEST_F(Callout, ASaveAndALoadGiveNoTypeOrRecordThatItWasMadeWithout)
+{
+    for (const char* params : {"30=9s", "30=-1s", "30=100s", "30=1s 29=false", "30=9s 27=14", "30=1s 29=false 27=14"}) {
+        SCOPED_TRACE(params);
+        LoadSheet("");
+        const bool hasText = std::string_view(params).find("27=") != std::string_view::npos;
+        Run(kCircle + (hasText ? kText : "") + kAssemble + "25=12 " + params);
+        const std::string saved = Saved();
+        const Json markups = Markups();
+        ASSERT_EQ(markups.size(), 1U);
+        EXPECT_EQ(markups[0]["type"], "");
+        for (int reloads = 0; reloads < 2; ++reloads) {
+            Reload();
+            EXPECT_EQ(Saved(), saved);
+        }
+        Run("menu select-all\nmenu copy\nmenu paste");
+        const Json copied = Markups();
+        ASSERT_EQ(copied.size(), 2U);
+        EXPECT_EQ(copied[1]["status"], markups[0]["status"]);
+    }
+}
+
 TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
 {
     Run(kCircle + kText + kAssemble + "30=1s 25=12 27=14 NoFill=false FillColor=0xffffffff NoBorder=true");
@@ -397,8 +420,12 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
 {
     const std::string callout = R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="")";
     const std::string tag = R"( Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" Width="1" Type="1"/>)";
-    LoadSheet(callout + "/>");
+    LoadSheet(R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}"/>)");
     EXPECT_EQ(Markups().at(0)["type"], "Cloud");
+    // An empty instance id is that of a callout without a record.
+    LoadSheet(callout + "/>");
+    EXPECT_EQ(Markups().at(0)["status"], "");
+    EXPECT_THAT(Saved(), testing::Not(HasSubstr("<Record")));
 
     for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
