@@ -233,5 +233,20 @@ TEST_F(CalloutParts, AFileGivesAnAdditionalLeaderOnlyOfAKindThatItsCopyKeeps)
     }
 }
 
+// Only a polyline is made again by the undo of a leader's removal.
+TEST_F(CalloutParts, TheMenuRemovesOnlyALeaderThatIsAPolyline)
+{
+    Run(R"(do CreateRectangleCmd 1=20 2="A1" 3=0 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0
+        do CreateRectangleCmd 1=12 3=0 2="A1" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=0s 25=12 26=20
+        click 4 5)");
+    EXPECT_FALSE(IsEnabled("kSHAPETOOLS_REMOVE_LEADER"));
+    Run("menu add-leader");
+    EXPECT_TRUE(IsEnabled("kSHAPETOOLS_REMOVE_LEADER"));
+    ExpectOneStep("menu remove-leader");
+    EXPECT_EQ(PartClasses().at(0), std::vector<std::string>({"Tag {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}",
+                                                             "Leader {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}"}));
+}
+
 } // namespace
 } // namespace vexal
