@@ -17,9 +17,14 @@ GUID ClassOf(const XmlTag& tag)
     return IsObjectProperty(*guid) ? classes::ObjectProperty.clsid : *guid;
 }
 
+/// A model refuses a child of the wrong type when it could not keep it whole where it is named for.
 void Attach(IPersistable2& parent, StringView name, IUnknown* child)
 {
-    if (Failed(parent.AddChild(Bstr(name), child)))
+    const HRESULT result = parent.AddChild(Bstr(name), child);
+    if (result == DISP_E_TYPEMISMATCH)
+        throw Error("the element " + Quoted(name)
+                    + " is of a class that cannot be kept there whole through a save, a copy and an undo");
+    if (Failed(result))
         throw Error("the element " + Quoted(name) + " does not belong here");
 }
 
@@ -101,11 +106,11 @@ ObjectReader::~ObjectReader()
 
 void ObjectReader::Give(const String& name, const String& value)
 {
-    // A callout without a record writes an empty instance id.
-    const bool dropsIdentity = identity_ == Identity::Drop || (value.empty() && Query<IShape2D>(object_));
-    if (name == u"Guid" || (name == u"VexalInstanceID" && dropsIdentity))
+    // A callout without a record writes an empty instance id, which tells it so, in a copy too.
+    const bool namesARecord = name == u"VexalInstanceID" && !(value.empty() && Query<IShape2D>(object_));
+    if (name == u"Guid" || (namesARecord && identity_ == Identity::Drop))
         return;
-    if (name == u"VexalInstanceID")
+    if (namesARecord)
         ProvideRecord(workspace_.Current(), value);
     if (Failed(object_->SetAttribute(Bstr(name), Bstr(value))))
         throw Error("the attribute " + Quoted(name) + " of " + Quoted(element_) + " was refused");

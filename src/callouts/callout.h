@@ -95,6 +95,10 @@ private:
     std::vector<ComPtr<ICurve2D2>> additionalLeaders_;
     ComPtr<ICurve2D2> tag_;
     ComPtr<IText2D> text_;
+    /// Loaded as one whose record has no type, as a callout of a kind outside the table is made.
+    bool isUntyped_ = false;
+    /// Loaded with a type of its own among the attributes that it keeps.
+    bool passesTypeThrough_ = false;
 };
 
 } // namespace vexal

@@ -25,6 +25,8 @@ HRESULT CShape2D::MakeCloneCmd(IUnknown** command, MarkupId id, int overlay, VAR
         return E_FAIL;
     if (saveInstanceID == VARIANT_TRUE)
         create->put_Param(Cmd_Param_InstanceID, Variant(GetInstanceIdString()));
+    if (isMarkup_ != VARIANT_TRUE)
+        create->put_Param(CreateShapeCmd_Param_IsMarkup, Variant::Bool(false));
     WriteCloneFormat(*this, *create);
     WriteCloneAttributes(passThrough_, *create);
 

@@ -4,6 +4,8 @@
 #include "framework/model/format_dependencies.h"
 #include "interfaces/polyline.h"
 
+#include <algorithm>
+
 namespace vexal {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr StringView kLeaderElement = u"Leader";
 constexpr StringView kTargetElement = u"Target";
 constexpr StringView kTextElement = u"Text";
 constexpr StringView kAdditionalLeaderElement = u"AdditionalLeader";
+constexpr StringView kTypeAttribute = u"Type";
 
 /// The record version of a callout that was saved before records had a type.
 constexpr StringView kUntypedRecordVersion = u"2.1";
@@ -35,39 +38,62 @@ void UpgradeOldFormat(FormatProperties& format)
         SetFormatPropertyEnabled(format, type, VARIANT_TRUE);
 }
 
+std::optional<PartRole> RoleNamed(StringView name)
+{
+    constexpr std::pair<StringView, PartRole> kRoles[] = {{kTagElement, PartRole::Body},
+                                                          {kLeaderElement, PartRole::Leader},
+                                                          {kAdditionalLeaderElement, PartRole::AdditionalLeader},
+                                                          {kTargetElement, PartRole::Target},
+                                                          {kTextElement, PartRole::Text}};
+    const auto* found = std::ranges::find(kRoles, name, &std::pair<StringView, PartRole>::first);
+    return found == std::end(kRoles) ? std::nullopt : std::optional(found->second);
+}
+
 } // namespace
 
+/// The empty instance id of a callout without a record, and the empty type of one whose record has none, are this
+/// library's own: they keep a reload from giving it what it was made without.
 HRESULT CShape2D::ReadAttribute(StringView name, StringView value)
 {
+    if (name == kInstanceIdAttribute && value.empty())
+        return Store(VARIANT_FALSE, isMarkup_);
     if (name == kInstanceIdAttribute)
         return RegisterByInstanceIdAtOnce(editor_, value, *this);
+    if (name == kTypeAttribute && value.empty())
+        return Store(true, isUntyped_);
+    if (name == kTypeAttribute)
+        passesTypeThrough_ = true;
     return DrawObjectImpl::ReadAttribute(name, value);
 }
 
 void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
 {
     element.Add(kInstanceIdAttribute, GetInstanceIdString());
+    if (const auto record = Record(); record && record->Get(RecordField::Type).empty() && !passesTypeThrough_)
+        element.Add(kTypeAttribute, u"");
     WriteVersionAndPassThrough(element);
 }
 
-/// A child that cannot be the part it is named for, or whose place is taken, is refused rather than lost.
+/// A child that the callout could not keep whole in the role that it is named for is refused as of the wrong type,
+/// and one whose place is taken as a failure, rather than lost.
 HRESULT CShape2D::AddChild(BSTR name, IUnknown* child)
 {
     const auto curve = Query<ICurve2D2>(child);
     if (!curve)
         return DrawObjectImpl::AddChild(name, child);
 
-    const StringView role = TextOf(name);
-    if (role == kTagElement && !tag_ && FitsRole(*curve, PartRole::Body))
-        return put_Tag(curve.Get());
-    if (role == kLeaderElement && !leader_ && FitsRole(*curve, PartRole::Leader))
-        return put_Leader(AsLeader(*curve));
-    if (role == kAdditionalLeaderElement && FitsRole(*curve, PartRole::Leader))
-        return AddLeader(AsLeader(*curve));
-    if (role == kTargetElement && !target_ && FitsRole(*curve, PartRole::Target))
-        return put_Target(curve.Get());
-    if (role == kTextElement && !text_ && FitsRole(*curve, PartRole::Text))
-        return put_Text(Query<IText2D>(curve).Get());
+    const auto role = RoleNamed(TextOf(name));
+    if (!role)
+        return E_FAIL;
+    if (!FitsRole(*curve, *role))
+        return DISP_E_TYPEMISMATCH;
+    switch (*role) {
+    case PartRole::Body: return tag_ ? E_FAIL : put_Tag(curve.Get());
+    case PartRole::Leader: return leader_ ? E_FAIL : put_Leader(AsLeader(*curve));
+    case PartRole::AdditionalLeader: return AddLeader(AsLeader(*curve));
+    case PartRole::Target: return target_ ? E_FAIL : put_Target(curve.Get());
+    case PartRole::Text: return text_ ? E_FAIL : put_Text(Query<IText2D>(curve).Get());
+    }
     return E_FAIL;
 }
 
@@ -103,7 +129,7 @@ HRESULT CShape2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
 /// Gives the record of a loaded callout the type, name and label that it lacks.
 void CShape2D::CompleteRecord(IMarkupRecord& record, StringView page)
 {
-    if (record.Get(RecordField::Type).empty()) {
+    if (record.Get(RecordField::Type).empty() && !isUntyped_) {
         record.Set(RecordField::Type, MainPartsOf(*this).empty() ? kCalloutCategory : NameOfKind(KindOf(*this)));
         record.Set(RecordField::Version, kUntypedRecordVersion);
     }

@@ -60,11 +60,17 @@ HRESULT CShape2DView::Stylize()
     const Colour halo = status.value_or(kNoColour);
     const bool isPlaced = segmentIndex_ >= 0;
     int index = segmentIndex_;
+    // Without a body, the first part drawn gives the callout its place, so that it is drawn there again after an edit.
+    const auto takePlaceOf = [&](IDrawObjectView2D& view) {
+        if (segmentIndex_ < 0)
+            segmentIndex_ = GetValue(view, &IDrawObjectView2D::get_SegmentIndex);
+    };
     const auto draw = [&](IDrawObjectView2D2& view) {
         PlacePart(view, isPlaced ? index : -1);
         view.SetHighlightInfo(0, 0, 0, 0, 0);
         view.SetStatusHighlightInfo(status ? 1 : 0, halo.red, halo.green, halo.blue, halo.alpha);
         view.Stylize();
+        takePlaceOf(view);
     };
 
     if (IsLoadCancelled(editor_))
@@ -92,6 +98,7 @@ HRESULT CShape2DView::Stylize()
     if (const PartView text = ViewOfPart(*callout, &IShape2D::get_Text)) {
         PlacePart(*text, isPlaced ? index : -1);
         text->Stylize();
+        takePlaceOf(*text);
     }
     return S_OK;
 }

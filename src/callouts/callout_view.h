@@ -5,7 +5,8 @@
 namespace vexal {
 
 /// Draws a callout through the views of its parts: the body lowest, then leaders and target, and the text on top.
-/// Its own segment index is the body's, and the other parts take those that follow.
+/// Its own segment index is the body's, or without a body that of the part drawn first, and the other parts take those
+/// that follow.
 class CShape2DView : public CDrawObjectViewImpl
 {
 public:

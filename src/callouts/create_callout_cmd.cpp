@@ -53,7 +53,7 @@ bool CCreateShapeCmd::ReadParams(const Params& params)
 }
 
 /// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it
-/// holds. A part of another kind than its role takes would be drawn, but not saved.
+/// holds. A part that the callout could not save, copy or give back whole in its role is refused.
 bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 {
     std::set<MarkupId> taken;
@@ -83,12 +83,16 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
         part.ownFormat = FormatOf(*curve).Clone();
         FormatOf(*curve).SetBase(&FormatOf(model));
         PutPart(model, part.role, curve.Get());
+        // Asked only of a part, which makes its control as one; the callout's lock then replaces it until undo.
+        part.lock = GetValue(*curve, &IDrawObject2D3::get_Lock);
         if (!part.listedAt || Failed(markups->_DeleteItem(curve.Get())))
             part.listedAt = std::nullopt;
         TakeRecordOf(context, part);
     }
     if (isMarkup_)
         AddRecord(context, *Query<IShape2D>(&model));
+    else
+        model.put_IsMarkup(VARIANT_FALSE); // which its save and its copies keep
 }
 
 /// A callout goes by what it says; only one that says nothing gets a numbered label.
@@ -144,6 +148,7 @@ void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& 
             continue;
         PutPart(model, part.role, nullptr);
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
+        curve->put_Lock(part.lock, VARIANT_FALSE);
         FormatOf(*curve).Adopt(*part.ownFormat);
         GiveRecordBack(context, part);
 

@@ -25,6 +25,8 @@ private:
         std::optional<LONG> listedAt{};
         /// Where it was drawn among the markups; -1 when it was not drawn.
         int drawnAt = -1;
+        /// Its own lock, which the callout's takes over.
+        int lock = Lock_Locked;
         /// The record it had as a markup of its own, while the callout's record stands for it.
         std::unique_ptr<RecordHandle> record{};
         String instanceId{};

@@ -1,6 +1,7 @@
 #include "callouts/leader_commands.h"
 
 #include "framework/model/model_access.h"
+#include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
 #include "platform/com/activation.h"
 #include "platform/geometry/extent.h"
@@ -11,6 +12,7 @@ namespace vexal {
 namespace {
 
 constexpr int kNoCloud = -1;
+constexpr std::size_t kPlacedLengthCoordinates = 6;
 
 const ClassInfo& ModelClassOf(int polylineKind)
 {
@@ -22,18 +24,28 @@ const ClassInfo& ModelClassOf(int polylineKind)
     }
 }
 
+/// The command that would make a copy of `leader`. Only it tells of the attributes that the leader was loaded with,
+/// and of the points from which a measurement is made again as it is.
+ComPtr<IDataChangeCommand> CloneCommandOf(ICurve2D2& leader)
+{
+    ComPtr<IUnknown> made;
+    leader.MakeCloneCmd(made.Out(), -1, -1, VARIANT_FALSE);
+    return Query<IDataChangeCommand>(made);
+}
+
+void CopyParam(IDataChangeCommand* from, ParamId fromId, IDataChangeCommand& to, ParamId toId)
+{
+    Variant value;
+    if (from && Succeeded(from->get_Param(fromId, value.Out())) && value.vt != VT_EMPTY)
+        to.put_Param(toId, value);
+}
+
 /// Gives `command` what a leader has beside its geometry: its format, and the attributes that it was loaded with.
 void WriteLeaderStyle(ICurve2D2& leader, IDataChangeCommand& command)
 {
     FormatOf(leader).WriteChangeParams(&command);
-
-    // Only a model's clone command tells of those attributes.
-    ComPtr<IUnknown> made;
-    leader.MakeCloneCmd(made.Out(), -1, -1, VARIANT_FALSE);
-    Variant attributes;
-    if (const auto clone = Query<IDataChangeCommand>(made);
-        clone && Succeeded(clone->get_Param(Cmd_Param_PassThroughAttributes, attributes.Out())))
-        command.put_Param(Cmd_Param_PassThroughAttributes, attributes);
+    const auto clone = CloneCommandOf(leader);
+    CopyParam(clone.Get(), Cmd_Param_PassThroughAttributes, command, Cmd_Param_PassThroughAttributes);
 }
 
 /// A callout only appends, so the leaders from `index` on make way and come back.
@@ -73,13 +85,17 @@ ComPtr<IShape2D2> LeaderCommandImpl::FindCallout(const CommandContext& context) 
     return context.FindMarkup<IShape2D2>({calloutId_, address_.page});
 }
 
+bool LeaderCommandImpl::CanShowLeader(const CommandContext& context) const
+{
+    return Query<ICommandViewState>(context.Get()) && context.GetCommandOverlay(level_);
+}
+
 ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context, const ClassInfo& modelClass)
 {
     const auto page = context.QueryHostPage(address_.page);
     const auto id = page->ResolveId(address_.id);
     auto leader = Create<IPolyline2D>(modelClass);
-    if (!id || !leader || !Query<ICommandViewState>(context.Get()) || !context.GetCommandOverlay(level_)
-        || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
+    if (!id || !leader || !CanShowLeader(context) || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
         return nullptr;
 
     leader->put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
@@ -105,6 +121,10 @@ void LeaderCommandImpl::GiveGeometry(IPolyline2D& leader) const
         modifiable->AddPoint(coordinates_[i], coordinates_[i + 1]);
         extent.Add(Point{coordinates_[i], coordinates_[i + 1]});
     }
+    // As its create command, a length takes exactly three points for a readout that has been placed.
+    if (kind_ == PolylineKind_Length && coordinates_.size() == kPlacedLengthCoordinates)
+        if (const auto length = Query<IDimension2D2>(&leader))
+            length->put_NewVersion(1);
     const Point centre = extent.IsEmpty() ? Point() : extent.Centre();
     modifiable->put_Center(centre.x, centre.y);
     TurnAbout(leader, rotation_, centre);
@@ -126,11 +146,12 @@ void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& c
     context.QueryHostPage(address_.page)->Remove(IdOf(&leader));
 }
 
-/// On the empty page the leader stays by itself, as a drag clone does.
+/// On the empty page the leader stays by itself, as a drag clone does. A copy of a callout gives the kind of a leader
+/// that is a measurement.
 bool CAddLeaderCmd::Apply(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
-    const auto leader = callout ? MakeLeader(context, classes::Polyline2D) : nullptr;
+    const auto leader = callout ? MakeLeader(context, ModelClassOf(kind_)) : nullptr;
     if (leader && !address_.page.empty()) {
         FormatOf(*leader).SetBase(&FormatOf(*callout));
         Query<IShape2DModify3>(callout)->AddLeader(leader.Get());
@@ -156,7 +177,8 @@ bool CRemoveLeaderCmd::Apply(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
     const ComPtr<ICurve2D2> leader = context.FindMarkup<IPolyline2D>(address_);
-    if (!callout || !leader)
+    // Its undo makes the leader again on its level; where it could not, the leader stays.
+    if (!callout || !leader || !CanShowLeader(context))
         return false;
 
     const auto additional = AdditionalLeadersOf(*callout);
@@ -190,27 +212,27 @@ void CRemoveLeaderCmd::Revert(const CommandContext& context)
     context.Show(ViewOf(*callout).Get());
 }
 
+/// A measurement comes back as one, from the points that its own copy would be made from.
 ComPtr<IDataChangeCommand> MakeAddLeaderCmd(ICurve2D2& leader, const CloneTarget& target, MarkupId calloutId)
 {
     const auto polyline = Query<IPolyline2D>(&leader);
-    if (!polyline)
+    const auto clone = polyline ? CloneCommandOf(leader) : nullptr;
+    if (!clone)
         return nullptr;
-    std::vector<double> coordinates(2 * static_cast<std::size_t>(GetValue(*polyline, &IPolyline2D::get_PointsCount)));
-    double* buffer = coordinates.data();
-    polyline->GetPoints(static_cast<int>(coordinates.size()), &buffer);
-
     auto command =
         MakeCommand(classes::AddLeaderCmd,
                     {{LeaderCmd_Param_ID, target.id},
                      {LeaderCmd_Param_ShapeID, calloutId},
                      {LeaderCmd_Param_OverlayLevel, target.level},
                      {LeaderCmd_Param_Page, target.page},
-                     {LeaderCmd_Param_PointArray, Variant::Doubles(coordinates)},
                      {LeaderCmd_Param_Cloud, GetValue(leader, &ICurve2D2::get_Cloud)},
                      {LeaderCmd_Param_Rotation, AngleOf(leader)},
                      {LeaderCmd_Param_IsSketch, Variant::Bool(GetValue(*polyline, &IPolyline2D::get_IsSketch))}});
-    if (command)
-        WriteLeaderStyle(leader, *command);
+    if (!command)
+        return nullptr;
+    CopyParam(clone.Get(), PolylineCmd_Param_Points, *command, LeaderCmd_Param_PointArray);
+    CopyParam(clone.Get(), PolylineCmd_Param_Kind, *command, LeaderCmd_Param_Kind);
+    WriteLeaderStyle(leader, *command);
     return command;
 }
 

@@ -1,6 +1,5 @@
 #include "callouts/shape_kind.h"
 
-#include "interfaces/dimension.h"
 #include "interfaces/polyline.h"
 #include "interfaces/rectangle.h"
 #include "interfaces/tag.h"
@@ -32,14 +31,14 @@ ShapeKind KindOf(IShape2D& callout)
 
 bool FitsRole(ICurve2D2& part, PartRole role)
 {
-    const bool isText = static_cast<bool>(Query<IText2D>(&part));
-    const bool isRectangle = !isText && Query<IRectangle2D>(&part);
     const bool isPolyline = static_cast<bool>(Query<IPolyline2D>(&part));
     switch (role) {
-    case PartRole::Body: return isRectangle || Query<ITag>(&part);
-    case PartRole::Target: return isRectangle || (isPolyline && !Query<IDimension2D>(&part));
-    case PartRole::Leader: return isPolyline;
-    case PartRole::Text: return isText;
+    case PartRole::Body:
+    case PartRole::Target:
+    case PartRole::Leader:
+        return isPolyline || Query<IRectangle2D>(&part) || Query<ITag>(&part); // a text is a rectangle
+    case PartRole::AdditionalLeader: return isPolyline;
+    case PartRole::Text: return static_cast<bool>(Query<IText2D>(&part));
     }
     return false;
 }

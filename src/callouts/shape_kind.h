@@ -19,12 +19,16 @@ enum class PartRole
 {
     Body,
     Target,
-    Leader, ///< the main leader or an additional one
+    Leader,
+    AdditionalLeader,
     Text,
 };
 
-/// Whether `part` is of a kind that the role takes: the body a rectangle or a tag, a leader a polyline, the target a
-/// rectangle or a polygon cloud, the text a text. A leader may be a measurement, as the leader commands can make it.
+/// Whether the callout can keep `part` in that role whole: save and load it there, copy it, and give it back on undo.
+/// The text is a text. The body, the target and the main leader may be any part whose element takes the role's name:
+/// a rectangle, a polyline or a measurement of points, a tag or a text; an ellipse, a stamp and an angle write no
+/// such element. An additional leader is copied by the command that adds leaders, which makes only polylines and
+/// measurements of points.
 bool FitsRole(ICurve2D2& part, PartRole role);
 
 /// The markup type in the records of that kind; empty for a number that is none.

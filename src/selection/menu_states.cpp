@@ -1,6 +1,7 @@
 #include "selection/menu_states.h"
 
 #include "framework/model/model_access.h"
+#include "interfaces/polyline.h"
 #include "platform/toolkit/command_tokens.h"
 
 #include <algorithm>
@@ -52,14 +53,15 @@ bool HaveDeleteRights(QzVexalSection* section, SelectedControls markups)
     });
 }
 
-/// A callout with a target has exactly one leader, which points at it.
+/// A callout with a target has exactly one leader, which points at it. Only a leader that is a polyline can be removed
+/// and made again by the undo; the additional leaders all are.
 LeaderChoices CanAddOrRemoveLeader(SelectedControls markups)
 {
     const auto callout = OnlyModel<IShape2D2>(markups);
     if (!callout || GetValue(*callout, &IDrawObject2D3::get_Lock) != Lock_Unlocked
         || GetObject<ICurve2D2>(*callout, &IShape2D::get_Target))
         return {};
-    return {true, GetObject<ICurve2D2>(*callout, &IShape2D::get_Leader) || !AdditionalLeadersOf(*callout).empty()};
+    return {true, GetObject<IPolyline2D>(*callout, &IShape2D::get_Leader) || !AdditionalLeadersOf(*callout).empty()};
 }
 
 /// A disabled item is held so, against the viewer's own updates.

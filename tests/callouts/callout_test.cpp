@@ -132,6 +132,28 @@ TEST_F(Callout, UndoGivesThePartsBackAsTheyWere)
     }
 }
 
+TEST_F(Callout, UndoGivesThePartsBackTheirLocks)
+{
+    Run(R"(do CreateRectangleCmd 1=12 2="A1" 3=0 122="Rectangle" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0
+        click 4 5
+        menu lock
+        do CreateTextCmd 1=14 2="A1" 3=0 21=4.5 22=4.8 23=1.0 25=0.4 27=text("Door"))");
+    const std::string before = Saved();
+    ASSERT_THAT(before, HasSubstr(R"( Locked="true")"));
+    Run(R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=0s 25=12 27=14)");
+    EXPECT_EQ(Markups().at(0)["lock"], Lock_Unlocked);
+    for (const char* trip : {"undo", "redo\nundo"}) {
+        Run(trip);
+        EXPECT_EQ(Saved(), before) << trip;
+        // The text, which is no markup, is locked as it was made.
+        EXPECT_EQ(Json(Markups()), Json::parse(R"([{"id":12,"type":"Rectangle","label":"Rectangle 1","name":"",)"
+                                               R"("status":"<None>","lock":1,"bounds":[4,4.5,6,5.5]},)"
+                                               R"({"id":14,"type":"","label":"","name":"","status":"","lock":1,)"
+                                               R"("bounds":[4.5,4.8,5.5,5.2]}])"))
+            << trip;
+    }
+}
+
 TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAndInTheirPlacesAgain)
 {
     Run(kLeader + kRectangle + kCloud + kText);
@@ -170,10 +192,11 @@ TEST_F(Callout, IsNotMadeOfPartsThatItCannotHave)
     Run(kCircle + kLeader + kCloud + kText + R"(do CreateShapeCmd 21=20 22=0 23="A1" 30=3s 24=13
         do CreateEllipse2DCmd 1=15 3=0 2="A1" 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)");
     const std::string before = Saved();
-    // Ids that are wrong, taken or twice given, then parts of a kind that their role does not take.
-    for (const char* params : {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13",
-                               "30=1s 25=12 26=20", "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15",
-                               "30=0s 25=14", "30=1s 25=12 26=13", "30=0s 25=11", "30=6s 25=12 24=14"}) {
+    // Ids that are wrong, taken or twice given, then parts that it could not keep whole in their roles: a text
+    // that is none, and an ellipse, which saves nothing under the name of a role.
+    for (const char* params :
+         {"30=1 25=12", "30=1s 25=12 26=99", "30=1s 25=12 26=12", "30=1s 25=12 24=13", "30=1s 25=12 26=20",
+          "30=1s 25=12 27=11", "30=4s 25=12 24=15", "30=0s 25=15", "30=1s 25=12 26=15"}) {
         Run(kAssemble + params);
         EXPECT_EQ(Saved(), before) << params;
     }
@@ -206,6 +229,29 @@ TEST_F(Callout, LabelsCountOnWithinAKind)
     EXPECT_EQ(Markups().at(3)["label"], "");
 }
 
+// A kind outside the table gives no type, and 29=false no record; neither a reload nor a copy gives them one.
+TEST_F(Callout, ASaveAndALoadGiveNoTypeOrRecordThatItWasMadeWithout)
+{
+    for (const char* params : {"30=9s", "30=-1s", "30=100s", "30=1s 29=false", "30=9s 27=14", "30=1s 29=false 27=14"}) {
+        SCOPED_TRACE(params);
+        LoadSheet("");
+        const bool hasText = std::string_view(params).find("27=") != std::string_view::npos;
+        Run(kCircle + (hasText ? kText : "") + kAssemble + "25=12 " + params);
+        const std::string saved = Saved();
+        const Json markups = Markups();
+        ASSERT_EQ(markups.size(), 1U);
+        EXPECT_EQ(markups[0]["type"], "");
+        for (int reloads = 0; reloads < 2; ++reloads) {
+            Reload();
+            EXPECT_EQ(Saved(), saved);
+        }
+        Run("menu select-all\nmenu copy\nmenu paste");
+        const Json copied = Markups();
+        ASSERT_EQ(copied.size(), 2U);
+        EXPECT_EQ(copied[1]["status"], markups[0]["status"]);
+    }
+}
+
 TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
 {
     Run(kCircle + kText + kAssemble + "30=1s 25=12 27=14 NoFill=false FillColor=0xffffffff NoBorder=true");
@@ -235,6 +281,28 @@ TEST_F(Callout, TakesALeaderWithoutClimbingAboveALaterMarkup)
                              "do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo"}) {
         Run(trip);
         EXPECT_EQ(Ops(), order) << trip;
+    }
+}
+
+TEST_F(Callout, WithoutABodyKeepsItsPlaceBelowLaterMarkupsThroughEdits)
+{
+    Run("group\n" + kLeader + kText + kAssemble + "30=0s 26=11 27=14\nend");
+    Run(R"(do CreateRectangleCmd 1=20 3=0 2="A1" 4=4.5 5=4.0 6=6.5 7=6.0 8=0.0 NoFill=false FillColor=0x00ff00ff)");
+    const std::string order = "AddInchPolyline AddInchRectangle AddInchText AddInchFilledRectangle AddInchRectangle ";
+    const std::pair<const char*, std::string> edits[] = {
+        {R"(do MoveCmd 1=10 4="A1" 2=0.5 3=0.0)", order},
+        {"undo", order},
+        {"redo", order},
+        {R"(do AddLeaderCmd 24=10 22=0 23="A1" 21=15 26=[4 5 3 5 1 7])", "AddInchPolyline " + order},
+        {"undo", order},
+        {R"(do FormatPropertyChangeCmd 1=10 2="A1" LineColor=0x00ff00ff)", order},
+        {"do DeleteDrawObjectCmd 1=10 2=\"A1\"\nundo", order},
+        {"save \"again.xml\"\nload \"again.xml\"", order},
+    };
+    EXPECT_EQ(Ops(), order);
+    for (const auto& [edit, drawn] : edits) {
+        Run(edit);
+        EXPECT_EQ(Ops(), drawn) << edit;
     }
 }
 
@@ -312,6 +380,24 @@ TEST_F(Callout, LeaderCommandsTouchNothingElse)
     }
 }
 
+// Its undo could not draw the leader on such a level, and so could not give it back.
+TEST_F(Callout, RemovesNoLeaderOnALevelThatItsUndoCannotDrawOn)
+{
+    Run(R"(group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+        do CreateTextCmd 1=8 2="A1" 3=0 21=2.7 22=14.85 23=0.6 25=0.3 27=text("D4")
+        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7 27=8
+        end)");
+    const std::string before = Saved();
+    for (const char* level : {"2", "3", "7", "-1"}) {
+        Run(std::string(R"(do RemoveLeaderCmd 21=7 23="A1" 24=9 26=[3.5 15 4 15 6 13] 22=)") + level);
+        EXPECT_EQ(Saved(), before) << level;
+        Run("undo");
+        EXPECT_EQ(Saved(), before) << level;
+    }
+}
+
 TEST_F(Callout, LoadingCompletesTheRecordAndUpgradesAnOldFormat)
 {
     Run(kCircle + kPolycloud + kAssemble + R"(30=7s 25=12 24=13 NoFill=true 50010="5|1|0|3|0|False|")");
@@ -334,23 +420,28 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
 {
     const std::string callout = R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="")";
     const std::string tag = R"( Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" Width="1" Type="1"/>)";
-    LoadSheet(callout + "/>");
+    LoadSheet(R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}"/>)");
     EXPECT_EQ(Markups().at(0)["type"], "Cloud");
+    // An empty instance id is that of a callout without a record.
+    LoadSheet(callout + "/>");
+    EXPECT_EQ(Markups().at(0)["status"], "");
+    EXPECT_THAT(Saved(), testing::Not(HasSubstr("<Record")));
 
     for (const std::string& children : {"<Text" + tag, "<Tag" + tag + "<Tag" + tag, "<Body" + tag, callout + "/>"})
         EXPECT_ANY_THROW(LoadSheet(callout + ">" + children + "</Shape2D>")) << children;
 
-    // A part of another kind than its role takes could be neither saved nor copied.
+    // A part that the callout could not keep whole there: an ellipse saves nothing under the name of its role, and
+    // an additional leader is copied as a polyline.
     const std::string rectangle = R"( Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" Width="1" Height="1"/>)";
     const std::string ellipse = R"( Guid="{FECEC211-F531-43BF-8030-86B0EC7144DB}" MajorRadius="1" MinorRadius="1"/>)";
     for (const std::string& children :
-         {"<AdditionalLeader" + rectangle, "<Leader" + tag, "<Target" + ellipse, "<Tag" + ellipse, "<Target" + tag}) {
+         {"<AdditionalLeader" + rectangle, "<Target" + ellipse, "<Tag" + ellipse, "<Leader" + ellipse}) {
         LoadSheet("");
         Run(kCircle);
         const std::string before = Saved();
         host::ReplaceFile("odd.xml", "<Markups Version=\"4.1\"><Sheet Name=\"A1\" Width=\"34\" Height=\"22\">\n"
                                          + callout + ">\n" + children + "</Shape2D></Sheet></Markups>");
-        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: ")) << children;
+        EXPECT_THAT(ErrorOf(R"(load "odd.xml")"), HasSubstr("odd.xml:3: the element ")) << children;
         EXPECT_EQ(Saved(), before) << children;
     }
 }

@@ -1,0 +1,252 @@
+#include "host/document/models.h"
+#include "host/files/files.h"
+#include "support/review.h"
+
+#include <regex>
+
+namespace vexal {
+namespace {
+
+using testing::HasSubstr;
+
+// Callout 10 of a leader 11, a circle 12 about (5, 5), a cloud 13 about (10, 3) and a text 14, of which one role is
+// given to part 20 instead.
+const std::pair<int, std::string> kStandardParts[] = {
+    {26, R"(do CreatePolyline2DCmd 21=11 22=0 23="A1" 24=[6 5 6.25 5 9 3] 35=1)"},
+    {25, R"(do CreateTagCmd 1=12 3=0 2="A1" 24=1 21=2.0 22=5.0 23=5.0)"},
+    {24, R"(do CreateRectangleCmd 1=13 3=0 2="A1" 26=1 4=9.0 5=2.0 6=11.0 7=4.0 8=0.0)"},
+    {27, R"(do CreateTextCmd 1=14 3=0 2="A1" 21=4.5 22=4.8 23=1.0 25=0.4 27=text("Door"))"},
+};
+
+struct Kind
+{
+    const char* name;
+    std::string create;
+};
+
+const Kind kCurves[] = {
+    {"rectangle", R"(do CreateRectangleCmd 1=20 2="A1" 3=0 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)"},
+    {"rectangle cloud", R"(do CreateRectangleCmd 1=20 2="A1" 3=0 26=1 4=8.0 5=6.0 6=10.0 7=7.0 8=15.0)"},
+    {"polyline", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 24=[6 5 6.25 5 9 3])"},
+    {"polygon cloud", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 25=1 24=[4 4 6 4 6 6 4 6 4 4])"},
+    {"length", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 31=2 24=[1 1 4 1])"},
+    {"length with a record", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 31=2 32=true 24=[1 1 4 1])"},
+    {"sum of lengths", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 31=3 24=[1 1 4 1 4 3])"},
+    {"area", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 31=4 24=[1 6 4 6 4 9 1 9])"},
+    {"text", R"(do CreateTextCmd 1=20 2="A1" 3=0 21=2.7 22=4.85 23=0.6 25=0.3 27=text("D4"))"},
+    {"text stamp", R"(do CreateTextCmd 1=20 2="A1" 3=0 21=2.7 22=4.85 23=0.6 25=0.3 28=true 27=text("D4"))"},
+    {"circle", R"(do CreateTagCmd 1=20 2="A1" 3=0 24=1 21=1.0 22=3.0 23=5.0)"},
+    {"triangle", R"(do CreateTagCmd 1=20 2="A1" 3=0 24=3 21=1.0 22=3.0 23=5.0)"},
+};
+// An ellipse, a stamp and an angle write no element under the name of a role.
+const Kind kUnkept[] = {
+    {"ellipse", R"(do CreateEllipse2DCmd 1=20 2="A1" 3=0 21=9.0 22=6.0 23=1.0 24=0.5 8=0.0)"},
+    {"stamp", R"(do CreateCustomStampCmd 21=20 22=0 23="A1" 29="zz" 25=4.0 26=3.0)"},
+    {"angle", "angle 20 2 2 3.5 2.9 0 60"},
+};
+
+const std::pair<const char*, int> kRoles[] = {{"body", 25}, {"target", 24}, {"leader", 26}, {"text", 27}};
+
+bool IsText(const Kind& kind)
+{
+    return kind.create.find("CreateTextCmd") != std::string::npos;
+}
+
+/// The parts of callout 10, part 20 in the role of that parameter, and the command that assembles them.
+std::pair<std::string, std::string> Assembly(const Kind& kind, int role)
+{
+    std::string parts = kind.create + "\n";
+    std::string params;
+    for (const auto& [param, create] : kStandardParts) {
+        if (param == role)
+            continue;
+        parts += create + "\n";
+        params += " " + std::to_string(param) + "=" + create.substr(create.find('=') + 1, 2);
+    }
+    return {parts, R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=1s LineColor=0xff0000ff)" + params + " "
+                       + std::to_string(role) + "=20"};
+}
+
+class CalloutParts : public Review
+{
+protected:
+    /// Of each callout in the file, its parts by element name and class.
+    std::vector<std::vector<std::string>> PartClasses()
+    {
+        std::vector<std::vector<std::string>> callouts;
+        const std::string xml = Saved();
+        const std::regex part(R"re(<(\w+) Guid="([^"]+)")re");
+        for (std::size_t at = xml.find("<Shape2D "); at != std::string::npos; at = xml.find("<Shape2D ", at + 1)) {
+            const std::string element = xml.substr(at + 1, xml.find("</Shape2D>", at) - at);
+            auto& parts = callouts.emplace_back();
+            for (auto match = std::sregex_iterator(element.begin(), element.end(), part);
+                 match != std::sregex_iterator(); ++match)
+                if ((*match)[1] != "FormatProperties" && (*match)[1] != "FormatProperty")
+                    parts.push_back((*match)[1].str() + " " + (*match)[2].str());
+        }
+        return callouts;
+    }
+
+    bool HoldsPart(MarkupId id)
+    {
+        const auto parts = host::WithParts(*Model(10));
+        return std::ranges::any_of(parts, [&](const auto& part) { return host::IdOf(*part) == id; });
+    }
+
+    void ExpectACopyOfTheSameParts(MarkupId callout = 10)
+    {
+        const std::size_t drawn = Drawing().size();
+        Run("do DeleteDrawObjectCmd 2=\"A1\" 1=" + std::to_string(callout));
+        const std::size_t own = drawn - Drawing().size();
+        Run("undo");
+        ComPtr<IUnknown> copy;
+        ASSERT_EQ(Model(callout)->MakeCloneCmd(copy.Out(), Sheet().Models().NewId(), -1, VARIANT_FALSE), S_OK);
+        Viewer().Transmit(Query<IDataChangeCommand>(copy));
+        const auto callouts = PartClasses();
+        ASSERT_EQ(callouts.size(), 2U);
+        EXPECT_EQ(callouts[1], callouts[0]);
+        EXPECT_EQ(Drawing().size(), drawn + own);
+    }
+};
+
+TEST_F(CalloutParts, EveryKindThatItCanKeepWholeTakesEachRole)
+{
+    for (const Kind& kind : kCurves) {
+        for (const auto& [roleName, role] : kRoles) {
+            if (role == 27 && !IsText(kind))
+                continue;
+            SCOPED_TRACE(std::string(kind.name) + " as the " + roleName);
+            LoadSheet("");
+            const auto [parts, assemble] = Assembly(kind, role);
+            ExpectOneStep("group\n" + parts + assemble + "\nend");
+            ASSERT_TRUE(Model(10));
+            EXPECT_TRUE(HoldsPart(20));
+            ExpectToSurvive(10);
+            ExpectACopyOfTheSameParts();
+        }
+    }
+}
+
+TEST_F(CalloutParts, APartThatItCouldNotKeepMakesNothing)
+{
+    const auto expectNothing = [&](const Kind& kind, int role) {
+        LoadSheet("");
+        const auto [parts, assemble] = Assembly(kind, role);
+        Run(parts);
+        ASSERT_TRUE(Model(20));
+        const std::string before = Saved();
+        Run(assemble);
+        EXPECT_EQ(Saved(), before);
+    };
+    for (const Kind& kind : kUnkept)
+        for (const auto& [roleName, role] : kRoles) {
+            SCOPED_TRACE(std::string(kind.name) + " as the " + roleName);
+            expectNothing(kind, role);
+        }
+    // Nor is any other kind the text.
+    for (const Kind& kind : kCurves)
+        if (!IsText(kind)) {
+            SCOPED_TRACE(kind.name);
+            expectNothing(kind, 27);
+        }
+}
+
+// A file that has a polyline for its body, as a reviewer's tool once saved it.
+TEST_F(CalloutParts, LoadsAPolylineBody)
+{
+    host::ReplaceFile("cp.xml", R"(<Markups Version="4.1"><Sheet Name="A1" Width="17" Height="11">
+ <Rectangle2D Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="1.5" CenterY="1.5" Width="1." Height="1." IsMarkup="false"/>
+ <Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" MarkupVersion="4.1.0.0">
+  <Tag Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="4 4 6 4 6 6 4 6 4 4"/>
+  <Leader Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="6 5 6.25 5 9 3"/>
+  <FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/>
+ </Shape2D></Sheet></Markups>)");
+    Run(R"(load "cp.xml")");
+    const auto markups = Markups();
+    ASSERT_EQ(markups.size(), 2U);
+    EXPECT_EQ(markups[1]["type"], "Rectangle Callout");
+    EXPECT_EQ(Saved("Tag", "Points"), "4. 4. 6. 4. 6. 6. 4. 6. 4. 4.");
+    const auto callout = markups[1]["id"].get<MarkupId>();
+    Reload(); // which names the record after its label
+    ExpectToSurvive(callout);
+}
+
+/// A leader that is taken away and given back as a measurement, and a polycloud target that is an area: a callout
+/// keeps both through a copy, a delete and a reload.
+TEST_F(CalloutParts, KeepsMeasurementsAsTargetAndAsAdditionalLeader)
+{
+    Run(R"(angle 1 2 2 3.5 2.9 0 60
+        do CreateShapeCmd 21=2 22=0 23="A1" 30=0s 24=1
+        do CreatePolyline2DCmd 21=3 22=0 23="A1" 31=4 24=[1 6 4 6 4 9 1 9]
+        do CreateShapeCmd 21=4 22=0 23="A1" 30=6s 24=3
+        do AddLeaderCmd 21=5 22=0 23="A1" 24=4 26=[3.5 5 4 5 6 7]
+        do RemoveLeaderCmd 21=5 22=0 23="A1" 24=4 26=[3.5 5 4 5 6 7] 31=2
+        undo)");
+    const auto markups = Markups();
+    ASSERT_EQ(markups.size(), 2U);
+    EXPECT_EQ(markups[1]["type"], "Rectangle Callout Polycloud");
+    const auto drawn = Drawing();
+    Reload(); // which names the record after its label
+    ExpectToSurvive(4);
+    // The length's readout stands at the third point that it was given back with, before and after a reload.
+    EXPECT_EQ(Saved("AdditionalLeader", "Points"), "3.5 5. 4. 5. 6. 7.");
+    EXPECT_TRUE(SameDrawing(Drawing(), drawn));
+
+    const auto before = PartClasses();
+    ASSERT_EQ(before.size(), 1U);
+    EXPECT_THAT(before[0], testing::ElementsAre("Target {4CC35502-D569-4670-BA14-933CD45FDDF1}",
+                                                "AdditionalLeader {E022D85E-911D-4D46-8C9D-C0F36ED99226}"));
+    ExpectACopyOfTheSameParts(4);
+}
+
+TEST_F(CalloutParts, AFileGivesAnAdditionalLeaderOnlyOfAKindThatItsCopyKeeps)
+{
+    const std::string callout = R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="">
+        <Tag Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" CenterX="5" CenterY="5" Width="2" Type="1"/>
+        <AdditionalLeader Guid=)";
+    const std::pair<const char*, bool> leaders[] = {
+        {R"("{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="4 5 3 5 1 7")", true},
+        {R"("{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="4 5 1 5")", true},
+        {R"("{505BED97-EE51-4796-83BF-FFC5B6F47AF5}" Points="4 5 1 5 1 7")", true},
+        {R"("{4CC35502-D569-4670-BA14-933CD45FDDF1}" Points="1 6 4 6 4 9 1 9")", true},
+        {R"("{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="2" CenterY="2" Width="1" Height="1")", false},
+        {R"("{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" CenterX="2" CenterY="2" Width="1" Type="3")", false},
+    };
+    for (const auto& [leader, isKept] : leaders) {
+        SCOPED_TRACE(leader);
+        LoadSheet("");
+        host::ReplaceFile("leader.xml", R"(<Markups Version="4.1"><Sheet Name="A1" Width="34" Height="22">)"
+                                        "\n" + callout
+                                            + leader + "/></Shape2D></Sheet></Markups>");
+        const std::string error = ErrorOf(R"(load "leader.xml")");
+        if (!isKept) {
+            EXPECT_THAT(error, HasSubstr(R"(leader.xml:4: the element "AdditionalLeader" is of a class that cannot)"));
+            continue;
+        }
+        ASSERT_EQ(error, "(no error)");
+        const auto id = Markups().at(0)["id"].get<MarkupId>();
+        Run("click -100 -100");
+        const std::string saved = Saved();
+        Run("do DeleteDrawObjectCmd 1=" + std::to_string(id) + " 2=\"A1\"\nundo");
+        EXPECT_EQ(Saved(), saved);
+        ExpectACopyOfTheSameParts(id);
+    }
+}
+
+// Only a polyline is made again by the undo of a leader's removal.
+TEST_F(CalloutParts, TheMenuRemovesOnlyALeaderThatIsAPolyline)
+{
+    Run(R"(do CreateRectangleCmd 1=20 2="A1" 3=0 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0
+        do CreateRectangleCmd 1=12 3=0 2="A1" 4=4.0 5=4.5 6=6.0 7=5.5 8=0.0
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=0s 25=12 26=20
+        click 4 5)");
+    EXPECT_FALSE(IsEnabled("kSHAPETOOLS_REMOVE_LEADER"));
+    Run("menu add-leader");
+    EXPECT_TRUE(IsEnabled("kSHAPETOOLS_REMOVE_LEADER"));
+    ExpectOneStep("menu remove-leader");
+    EXPECT_EQ(PartClasses().at(0), std::vector<std::string>({"Tag {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}",
+                                                             "Leader {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}"}));
+}
+
+} // namespace
+} // namespace vexal
