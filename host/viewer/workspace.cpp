@@ -61,6 +61,7 @@ Sheet& Workspace::OpenSheet(StringView name, Point size)
             const Visit visit(*this, start);
             start->Close();
         }
+        document_.named.erase(start->Name());
         std::erase_if(document_.sheets, [&](const auto& each) { return each.get() == start; });
     }
     starting_ = nullptr;
