@@ -34,7 +34,7 @@ constexpr Target kTargets[] = {
     {"delete and undo among 100,000, against 1,000", "DeleteAndUndo/100000", "DeleteAndUndo/1000", 2, "times"},
     {"memory of a loaded, drawn markup", "Load/10000 KB", nullptr, 6, "KB"},
     {"type 40,000 characters into a note, against 4,000", "Type/40000", "Type/4000", 13, "times"},
-    {"memory of a typed character among 40,000, against 4,000", "Type/40000 KB", "Type/4000 KB", 1.3, "times"},
+    {"memory per typed character, 40,000 against 4,000", "Type/40000 KB", "Type/4000 KB", 1.3, "times"},
     {"load and close 30,000 sheets, against 3,000", "LoadSheets/30000", "LoadSheets/3000", 13, "times"},
     {"draw a line of 20,000 points, against 2,000", "RenderLine/20000", "RenderLine/2000", 13, "times"},
 };
