@@ -198,6 +198,20 @@ TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndKeepsItsLayout)
     EXPECT_TRUE(Drawing(2).empty());
 }
 
+TEST_F(LengthMeasurement, OfMoreThanThreePointsTakesItsReadoutAlongWithItsSegment)
+{
+    Create("1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0");
+    const Json before = Drawing().back();
+    Run(R"(do MoveCmd 1=1 4="A1" 2=2.0 3=3.0)");
+    EXPECT_TRUE(
+        Near(Drawing().back()["args"], {before["args"][0].get<double>() + 2, before["args"][1].get<double>() + 3}));
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[10.0 1.0 13.0 1.0 2.5 2.0 7.0 7.0])");
+    EXPECT_TRUE(Near(Drawing().back()["args"], {before["args"][0].get<double>() + 9, before["args"][1].get<double>()}));
+    Run("undo");
+    EXPECT_TRUE(
+        Near(Drawing().back()["args"], {before["args"][0].get<double>() + 2, before["args"][1].get<double>() + 3}));
+}
+
 TEST_F(LengthMeasurement, TurnsWithItsText)
 {
     Run("set decimal-precision 2");
