@@ -1,4 +1,5 @@
 #include "host/files/files.h"
+#include "interfaces/polyline.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -264,6 +265,18 @@ TEST_F(RoundTrips, AnAddedLeaderTurnsAboutACentreAtMinusOneToo)
 
 /// A markup saved with its record keeps the type it had, none or one of its own; only a hand-written one without a
 /// record is given its kind's.
+TEST_F(RoundTrips, ALineTurnedByACallerWithoutACentreIsDrawnSoAfterwardsToo)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0])");
+    ASSERT_EQ(Model<IPolyline2DModify>(1)->put_RotationAround(30, -1, -1), S_OK);
+    Run("set zoom 100"); // which draws every markup again
+    const Json line = Drawing().at(0);
+    ASSERT_TRUE(line.contains("matrix"));
+    const double c = std::cos(Radians(30)), s = std::sin(Radians(30));
+    EXPECT_TRUE(Near(line["matrix"], {c, -s, 2 - 2 * c + 2 * s, s, c, 2 - 2 * s - 2 * c}));
+    ExpectToSurvive(1);
+}
+
 TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
 {
     Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 1 4 9]
