@@ -31,6 +31,7 @@ private:
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
     bool placesLabel_ = false;
+    bool saysIfMarkup_ = false; ///< whether IsMarkup was given
 };
 
 struct PolylineState
