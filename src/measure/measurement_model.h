@@ -19,10 +19,11 @@ struct MeasurementKind
 };
 
 /// The base of the measurements that are a list of points. Their record is named after their readout.
-class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2
+class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2, public IDimensionState
 {
 public:
-    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IIdMapItem, IPersistable2>;
+    using Interfaces =
+        InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem, IPersistable2>;
 
     HRESULT PutReadout(BSTR readout) override;
     /// Goes by the pending readout, which the view has just set, and not by the model's own.
@@ -32,6 +33,10 @@ public:
     HRESULT get_NewVersion(LONG* newVersion) override
     {
         return newVersion ? Return(LONG{savesLabelPoint_ ? 1 : 0}, newVersion) : E_POINTER;
+    }
+    HRESULT IsLabelPlacedBy(double, double, double, double, double, double, VARIANT_BOOL* placed) override
+    {
+        return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }

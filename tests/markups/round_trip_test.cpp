@@ -144,16 +144,24 @@ TEST_F(RoundTrips, ALengthSavesTheSamePointsAfterADeleteOrAsACopy)
     EXPECT_THAT(saved.substr(copy, saved.find('>', copy) - copy), HasSubstr(R"(Points="1. 1. 4. 1.")"));
 }
 
-TEST_F(RoundTrips, OnlyThreePointsAlonePlaceALengthsLabel)
+TEST_F(RoundTrips, ThreePointsPlaceALengthsLabelWhetherOrNotALoneNumberFollows)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"[1.0 1.0 4.0 1.0 2.5 2.0]", "1. 1. 4. 1. 2.5 2."},
-        {"[1.0 1.0 4.0 1.0 2.5 2.0 9.0]", "1. 1. 4. 1."},
+        {"[1.0 1.0 4.0 1.0 2.5 2.0 9.0]", "1. 1. 4. 1. 2.5 2."},
+        {"[1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0]", "1. 1. 4. 1. 2.5 2. 7. 7."},
     };
     for (const auto& [given, saved] : cases) {
+        SCOPED_TRACE(given);
         LoadSheet("");
         Run("do CreatePolyline2DCmd 21=1 22=0 23=\"A1\" 31=2 32=true 24=" + std::string(given));
-        EXPECT_EQ(Saved("Length2D", "Points"), saved) << given;
+        EXPECT_EQ(Saved("Length2D", "Points"), saved);
+        const Json text = Drawing().back();
+        ExpectToSurvive(1);
+        Run("window 0 0 5 3\nmenu copy\nmenu paste");
+        const auto drawn = Drawing();
+        ASSERT_EQ(drawn.size(), 8U);
+        EXPECT_TRUE(SameDrawing({drawn.back()}, {text})) << "as a copy";
     }
 }
 

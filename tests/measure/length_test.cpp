@@ -212,6 +212,19 @@ TEST_F(LengthMeasurement, OfMoreThanThreePointsTakesItsReadoutAlongWithItsSegmen
         Near(Drawing().back()["args"], {before["args"][0].get<double>() + 2, before["args"][1].get<double>() + 3}));
 }
 
+TEST_F(LengthMeasurement, KeepsALabelPointThatACommandGivesWithNewEnds)
+{
+    Create("1.0 1.0 4.0 1.0");
+    const std::string unplaced = Saved();
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
+    EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
+    Run("undo");
+    EXPECT_EQ(Saved(), unplaced);
+    Run("redo");
+    ExpectToSurvive(1);
+}
+
 TEST_F(LengthMeasurement, TurnsWithItsText)
 {
     Run("set decimal-precision 2");

@@ -36,9 +36,28 @@ bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
     return coordinates && params.Text(PolylineCmd_Param_Page);
 }
 
-/// A length's third point is where the reviewer has put its label; only the three points alone say so.
-constexpr std::size_t kPlacedLengthCoordinates = 6;
 constexpr std::size_t kLengthPoints = 3;
+
+/// A length's third point is where the reviewer has put its label when it is given three points, whether or not a
+/// lone number follows them.
+bool PlacesLabel(std::span<const double> coordinates)
+{
+    return coordinates.size() / 2 == kLengthPoints;
+}
+
+/// Whether a length has a label that the reviewer placed once it is given `points`: when it had one, and when they
+/// put its label elsewhere than a drag of its ends would carry it.
+bool KeepsPlacedLabel(IPolyline2D& model, std::span<const Point> points)
+{
+    const auto state = Query<IDimensionState>(&model);
+    LONG placed = 0;
+    if (!state || Failed(state->get_NewVersion(&placed)))
+        return false;
+    VARIANT_BOOL moved = VARIANT_FALSE;
+    if (placed == 0 && points.size() == kLengthPoints)
+        state->IsLabelPlacedBy(points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y, &moved);
+    return placed != 0 || moved == VARIANT_TRUE;
+}
 
 } // namespace
 
@@ -59,7 +78,7 @@ bool CCreatePolyline2DCmd::ReadParams(const Params& params)
     doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);
     isMarkup_ = ReadIsMarkup(params, Cmd_Param_IsMarkup, markupType_);
     saysIfMarkup_ = params.Flag(Cmd_Param_IsMarkup).has_value();
-    placesLabel_ = params.Numbers(PolylineCmd_Param_Points)->size() == kPlacedLengthCoordinates;
+    placesLabel_ = PlacesLabel(*params.Numbers(PolylineCmd_Param_Points));
     KeepParamsAsRead();
     return true;
 }
@@ -128,7 +147,7 @@ PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
 {
     std::optional<bool> labelPlaced;
     LONG placed = 0;
-    if (const auto dimension = Query<IDimension2D2>(&model); dimension && Succeeded(dimension->get_NewVersion(&placed)))
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_NewVersion(&placed)))
         labelPlaced = placed != 0;
     return {PointsOf(model), AngleOf(model), CentreOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr,
             labelPlaced};
@@ -142,16 +161,8 @@ void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) 
     const auto dimension = Query<IDimension2D2>(&model);
     std::optional<bool> labelPlaced = state.labelPlaced;
     if (dimension && !labelPlaced && &state == &wanted_) {
-        if (!settledLabelPlaced_) {
-            const std::vector<Point> points = PointsOf(model);
-            LONG placed = 0;
-            dimension->get_NewVersion(&placed);
-            settledLabelPlaced_ = placed != 0
-                                  || (state.points.size() == kLengthPoints
-                                      && (points.size() == kLengthPoints || points.size() == kLengthPoints - 1)
-                                      && points[0] == state.points[0] && points[1] == state.points[1]
-                                      && (points.size() < kLengthPoints || points[2] != state.points[2]));
-        }
+        if (!settledLabelPlaced_)
+            settledLabelPlaced_ = KeepsPlacedLabel(model, state.points);
         labelPlaced = settledLabelPlaced_;
     }
     if (dimension && labelPlaced)

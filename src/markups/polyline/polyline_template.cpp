@@ -103,7 +103,7 @@ ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarg
         MakeCommand(classes::CreatePolyline2DCmd, {{PolylineCmd_Param_ID, target.id},
                                                    {PolylineCmd_Param_Page, target.page},
                                                    {PolylineCmd_Param_OverlayLevel, target.level},
-                                                   {PolylineCmd_Param_Points, ClonedPoints()},
+                                                   {PolylineCmd_Param_Points, PointsParam(SavedPoints())},
                                                    {PolylineCmd_Param_Kind, polylineKind_},
                                                    {PolylineCmd_Param_Cloud, cloud_},
                                                    {PolylineCmd_Param_Rotation, angle_},
@@ -126,7 +126,7 @@ bool CPolyline2DTemplate::TurnsOffCentre(std::span<const Point> points) const
 PassThroughAttributes CPolyline2DTemplate::CloneAttributes()
 {
     PassThroughAttributes attributes = Labelled::CloneAttributes();
-    if (SavesCentre(points_)) {
+    if (SavesCentre(SavedPoints())) {
         attributes.Keep(u"CenterX", DoubleToText(centre_.x, 17));
         attributes.Keep(u"CenterY", DoubleToText(centre_.y, 17));
     }

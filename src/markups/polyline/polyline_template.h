@@ -56,8 +56,8 @@ protected:
     /// about.
     void WritePoints(QMXCore::XmlElement& element, std::span<const Point> points, int significantDigits = 12);
 
-    /// The points of a copy, in the form of the create command's parameter.
-    virtual Variant ClonedPoints() const { return PointsParam(points_); }
+    /// The points that the element holds, and that a copy is made with.
+    virtual std::span<const Point> SavedPoints() const { return points_; }
 
     std::vector<Point> points_;
     String readout_;
