@@ -27,6 +27,21 @@ HRESULT MeasurementModel::ModifyLabel()
     });
 }
 
+PassThroughAttributes MeasurementModel::CloneAttributes()
+{
+    PassThroughAttributes attributes = CPolyline2DTemplate::CloneAttributes();
+    if (!readoutName_.empty())
+        attributes.Keep(kReadoutNameAttribute, readoutName_);
+    return attributes;
+}
+
+HRESULT MeasurementModel::ReadAttribute(StringView name, StringView value)
+{
+    if (name == kReadoutNameAttribute)
+        return Store(String(value), readoutName_);
+    return CPolyline2DTemplate::ReadAttribute(name, value);
+}
+
 void MeasurementModel::WriteAttributes(QMXCore::XmlElement& element)
 {
     WriteGeometry(element);

@@ -38,6 +38,11 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
+    HRESULT get_ReadoutName(BSTR* name) override
+    {
+        return name ? Return(Bstr(readoutName_).Detach(), name) : E_POINTER;
+    }
+    HRESULT put_ReadoutName(BSTR name) override { return Store(String(TextOf(name)), readoutName_); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -58,6 +63,8 @@ protected:
     {}
 
     virtual void WriteGeometry(QMXCore::XmlElement& element) { WritePoints(element, points_); }
+    PassThroughAttributes CloneAttributes() override;
+    HRESULT ReadAttribute(StringView name, StringView value) override;
 
     bool savesLabelPoint_ = false; ///< only a length has one
 
@@ -69,6 +76,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
+    String readoutName_;
 };
 
 } // namespace vexal

@@ -1,41 +1,9 @@
 #include "measure/record_name.h"
 
 #include "framework/commands/update_meta_data_cmd.h"
-#include "measure/readout.h"
 #include "module/resource_strings.h"
 
 namespace vexal {
-namespace {
-
-/// Every readout starts so.
-constexpr StringView kReadoutStart = u"~ ";
-
-/// The fields of the record that a draw may rename.
-struct ReadoutNames
-{
-    String wanted;
-    bool name = false;
-    bool label = false;
-
-    ReadoutNames(IMarkupRecord& record, int prefix, StringView readout)
-    {
-        const String start = LoadResourceString(prefix);
-        const String invalidArea = LoadResourceString(kInvalidAreaString);
-        wanted = start + String(readout);
-        const auto outdated = [&](StringView text) {
-            // No name at all is one to be filled. An area that cannot be measured reads a word in place of a number,
-            // and once measurable again its name has to follow.
-            const StringView rest = text.starts_with(start) ? text.substr(start.size()) : StringView();
-            const bool isReadoutName = text.empty() || text == start || rest.starts_with(kReadoutStart)
-                                       || (!invalidArea.empty() && rest == invalidArea);
-            return isReadoutName && text != wanted;
-        };
-        name = outdated(record.Get(RecordField::Name));
-        label = LabelFollowsName(record) && outdated(record.Get(RecordField::Label));
-    }
-};
-
-} // namespace
 
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
 {
@@ -45,19 +13,45 @@ void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
         record.Set(RecordField::Label, name);
 }
 
-bool HasOutdatedReadoutName(IMarkupRecord& record, int prefix, StringView readout)
+ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, int prefix, StringView readout,
+                                               const ReadsInAnotherUnit& isOtherUnit)
 {
-    const ReadoutNames names(record, prefix, readout);
-    return names.name || names.label;
+    const String start = LoadResourceString(prefix);
+    Owned owned{start + String(readout)};
+    // No name at all is one to be filled, and the bare prefix is what a new measurement and one without a readout
+    // are named.
+    const auto isOwn = [&](StringView text) {
+        if (text.empty() || text == start || text == owned.wanted)
+            return true;
+        if (written_)
+            return text == *written_;
+        return text.starts_with(start) && isOtherUnit && isOtherUnit(text.substr(start.size()));
+    };
+    const StringView name = record.Get(RecordField::Name);
+    if (name == owned.wanted)
+        written_ = owned.wanted;
+    owned.name = name != owned.wanted && isOwn(name);
+    const StringView label = record.Get(RecordField::Label);
+    owned.label = label != owned.wanted && LabelFollowsName(record) && isOwn(label);
+    return owned;
 }
 
-void RenewReadoutName(IMarkupRecord& record, int prefix, StringView readout)
+bool ReadoutNaming::Outdates(IMarkupRecord& record, int prefix, StringView readout,
+                             const ReadsInAnotherUnit& isOtherUnit)
 {
-    const ReadoutNames names(record, prefix, readout);
-    if (names.name)
-        record.Set(RecordField::Name, names.wanted);
-    if (names.label)
-        record.Set(RecordField::Label, names.wanted);
+    const Owned owned = OwnedNames(record, prefix, readout, isOtherUnit);
+    return owned.name || owned.label;
+}
+
+void ReadoutNaming::Renew(IMarkupRecord& record, int prefix, StringView readout, const ReadsInAnotherUnit& isOtherUnit)
+{
+    const Owned owned = OwnedNames(record, prefix, readout, isOtherUnit);
+    if (owned.name)
+        record.Set(RecordField::Name, owned.wanted);
+    if (owned.label)
+        record.Set(RecordField::Label, owned.wanted);
+    if (owned.name || owned.label)
+        written_ = owned.wanted;
 }
 
 } // namespace vexal

@@ -48,6 +48,11 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
+    HRESULT get_ReadoutName(BSTR* name) override
+    {
+        return name ? Return(Bstr(readoutName_).Detach(), name) : E_POINTER;
+    }
+    HRESULT put_ReadoutName(BSTR name) override { return Store(String(TextOf(name)), readoutName_); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -55,8 +60,10 @@ private:
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
+    PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
+    String readoutName_;
 };
 
 } // namespace vexal
