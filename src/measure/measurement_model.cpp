@@ -30,16 +30,13 @@ HRESULT MeasurementModel::ModifyLabel()
 PassThroughAttributes MeasurementModel::CloneAttributes()
 {
     PassThroughAttributes attributes = CPolyline2DTemplate::CloneAttributes();
-    if (!readoutName_.empty())
-        attributes.Keep(kReadoutNameAttribute, readoutName_);
+    readoutName_.KeepFor(attributes);
     return attributes;
 }
 
 HRESULT MeasurementModel::ReadAttribute(StringView name, StringView value)
 {
-    if (name == kReadoutNameAttribute)
-        return Store(String(value), readoutName_);
-    return CPolyline2DTemplate::ReadAttribute(name, value);
+    return readoutName_.Read(name, value) ? S_OK : CPolyline2DTemplate::ReadAttribute(name, value);
 }
 
 void MeasurementModel::WriteAttributes(QMXCore::XmlElement& element)

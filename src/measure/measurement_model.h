@@ -3,6 +3,7 @@
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
+#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -38,11 +39,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutName(BSTR* name) override
-    {
-        return name ? Return(Bstr(readoutName_).Detach(), name) : E_POINTER;
-    }
-    HRESULT put_ReadoutName(BSTR name) override { return Store(String(TextOf(name)), readoutName_); }
+    HRESULT get_ReadoutName(BSTR* name) override { return readoutName_.Get(name); }
+    HRESULT put_ReadoutName(BSTR name) override { return readoutName_.Put(name); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -76,7 +74,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
-    String readoutName_;
+    WrittenReadoutName readoutName_;
 };
 
 } // namespace vexal

@@ -4,6 +4,35 @@
 #include "module/resource_strings.h"
 
 namespace vexal {
+namespace {
+
+constexpr StringView kReadoutNameAttribute = u"VexalReadoutName";
+
+} // namespace
+
+HRESULT WrittenReadoutName::Get(BSTR* name) const
+{
+    return name ? Return(Bstr(name_).Detach(), name) : E_POINTER;
+}
+
+HRESULT WrittenReadoutName::Put(BSTR name)
+{
+    return Store(String(TextOf(name)), name_);
+}
+
+void WrittenReadoutName::KeepFor(PassThroughAttributes& attributes) const
+{
+    if (!name_.empty())
+        attributes.Keep(kReadoutNameAttribute, name_);
+}
+
+bool WrittenReadoutName::Read(StringView name, StringView value)
+{
+    if (name != kReadoutNameAttribute)
+        return false;
+    name_ = value;
+    return true;
+}
 
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/model/pass_through_attributes.h"
 #include "platform/viewer/record.h"
 
 #include <functional>
@@ -10,8 +11,21 @@ namespace vexal {
 /// The resource string that an angle's readout name begins with.
 constexpr int kAngleNameString = 526;
 
-/// The library's own: the name that a measurement's view last wrote, which a copy brings along. No file holds it.
-inline constexpr StringView kReadoutNameAttribute = u"VexalReadoutName";
+/// What a measurement model keeps for its views: the name that the last of them wrote into its record. A copy and the
+/// undo of a delete bring it along, as an attribute of the library's own that no file holds.
+class WrittenReadoutName
+{
+public:
+    HRESULT Get(BSTR* name) const;
+    HRESULT Put(BSTR name);
+    /// Adds it to the attributes that a copy is given.
+    void KeepFor(PassThroughAttributes& attributes) const;
+    /// Takes it from the attributes that a copy was given; false for any other attribute.
+    bool Read(StringView name, StringView value);
+
+private:
+    String name_;
+};
 
 /// Names a measurement's record with the resource string `prefix` and its readout, and labels it so too unless the
 /// reviewer has given it a label of its own.

@@ -86,15 +86,14 @@ ComPtr<IDataChangeCommand> CAngle2D::CreateCommandFor(const CloneTarget& target)
 PassThroughAttributes CAngle2D::CloneAttributes()
 {
     PassThroughAttributes attributes = CCurve2DImpl::CloneAttributes();
-    if (!readoutName_.empty())
-        attributes.Keep(kReadoutNameAttribute, readoutName_);
+    readoutName_.KeepFor(attributes);
     return attributes;
 }
 
 HRESULT CAngle2D::ReadAttribute(StringView name, StringView value)
 {
-    if (name == kReadoutNameAttribute)
-        return Store(String(value), readoutName_);
+    if (readoutName_.Read(name, value))
+        return S_OK;
     if (name == u"Points") {
         ReadNumbers(value, data_);
         return S_OK;

@@ -4,6 +4,7 @@
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
+#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -48,11 +49,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutName(BSTR* name) override
-    {
-        return name ? Return(Bstr(readoutName_).Detach(), name) : E_POINTER;
-    }
-    HRESULT put_ReadoutName(BSTR name) override { return Store(String(TextOf(name)), readoutName_); }
+    HRESULT get_ReadoutName(BSTR* name) override { return readoutName_.Get(name); }
+    HRESULT put_ReadoutName(BSTR name) override { return readoutName_.Put(name); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -63,7 +61,7 @@ private:
     PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
-    String readoutName_;
+    WrittenReadoutName readoutName_;
 };
 
 } // namespace vexal
