@@ -52,10 +52,10 @@ struct IDimensionState : Extends<IUnknown>
     /// a drag of the ends would carry it, or the measurement has no label point of its own.
     virtual HRESULT IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
                                     VARIANT_BOOL* placed) = 0;
-    /// The name that the measurement's view last wrote into its record, by which it tells its own names from the
-    /// reviewer's; empty before the first. A copy, and the undo of a delete, bring it along.
-    virtual HRESULT get_ReadoutName(BSTR* name) = 0;
-    virtual HRESULT put_ReadoutName(BSTR name) = 0;
+    /// The names that the measurement's views have written into its record, one a line, by which they tell their own
+    /// names from the reviewer's; empty before the first. A copy, and the undo of a delete, bring them along.
+    virtual HRESULT get_ReadoutNames(BSTR* names) = 0;
+    virtual HRESULT put_ReadoutNames(BSTR names) = 0;
 };
 
 } // namespace vexal

@@ -46,16 +46,16 @@ void CDimension2DView::Rename(IMarkupRecord& record, int prefix, StringView read
 ReadoutNaming CDimension2DView::Naming() const
 {
     const auto state = Model<IDimensionState>();
-    Bstr name;
-    if (!state || Failed(state->get_ReadoutName(name.Out())) || name.View().empty())
-        return ReadoutNaming(std::nullopt);
-    return ReadoutNaming(String(name.View()));
+    Bstr names;
+    if (state)
+        state->get_ReadoutNames(names.Out());
+    return ReadoutNaming(names.View());
 }
 
 void CDimension2DView::Keep(const ReadoutNaming& naming) const
 {
-    if (const auto state = Model<IDimensionState>(); state && naming.Written())
-        state->put_ReadoutName(Bstr(*naming.Written()));
+    if (const auto state = Model<IDimensionState>())
+        state->put_ReadoutNames(Bstr(naming.Written()));
 }
 
 ReadoutNaming::ReadsInAnotherUnit CDimension2DView::OtherUnits() const

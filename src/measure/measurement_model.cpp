@@ -30,13 +30,13 @@ HRESULT MeasurementModel::ModifyLabel()
 PassThroughAttributes MeasurementModel::CloneAttributes()
 {
     PassThroughAttributes attributes = CPolyline2DTemplate::CloneAttributes();
-    readoutName_.KeepFor(attributes);
+    readoutNames_.KeepFor(attributes);
     return attributes;
 }
 
 HRESULT MeasurementModel::ReadAttribute(StringView name, StringView value)
 {
-    return readoutName_.Read(name, value) ? S_OK : CPolyline2DTemplate::ReadAttribute(name, value);
+    return readoutNames_.Read(name, value) ? S_OK : CPolyline2DTemplate::ReadAttribute(name, value);
 }
 
 void MeasurementModel::WriteAttributes(QMXCore::XmlElement& element)

@@ -39,8 +39,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutName(BSTR* name) override { return readoutName_.Get(name); }
-    HRESULT put_ReadoutName(BSTR name) override { return readoutName_.Put(name); }
+    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
+    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -74,7 +74,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
-    WrittenReadoutName readoutName_;
+    WrittenReadoutNames readoutNames_;
 };
 
 } // namespace vexal

@@ -3,35 +3,62 @@
 #include "framework/commands/update_meta_data_cmd.h"
 #include "module/resource_strings.h"
 
+#include <algorithm>
+
 namespace vexal {
 namespace {
 
-constexpr StringView kReadoutNameAttribute = u"VexalReadoutName";
+constexpr StringView kReadoutNamesAttribute = u"VexalReadoutNames";
+/// Between the names; no readout name holds one.
+constexpr char16_t kLineBreak = u'\n';
 
 } // namespace
 
-HRESULT WrittenReadoutName::Get(BSTR* name) const
+HRESULT WrittenReadoutNames::Get(BSTR* names) const
 {
-    return name ? Return(Bstr(name_).Detach(), name) : E_POINTER;
+    return names ? Return(Bstr(names_).Detach(), names) : E_POINTER;
 }
 
-HRESULT WrittenReadoutName::Put(BSTR name)
+HRESULT WrittenReadoutNames::Put(BSTR names)
 {
-    return Store(String(TextOf(name)), name_);
+    return Store(String(TextOf(names)), names_);
 }
 
-void WrittenReadoutName::KeepFor(PassThroughAttributes& attributes) const
+void WrittenReadoutNames::KeepFor(PassThroughAttributes& attributes) const
 {
-    if (!name_.empty())
-        attributes.Keep(kReadoutNameAttribute, name_);
+    if (!names_.empty())
+        attributes.Keep(kReadoutNamesAttribute, names_);
 }
 
-bool WrittenReadoutName::Read(StringView name, StringView value)
+bool WrittenReadoutNames::Read(StringView name, StringView value)
 {
-    if (name != kReadoutNameAttribute)
+    if (name != kReadoutNamesAttribute)
         return false;
-    name_ = value;
+    names_ = value;
     return true;
+}
+
+ReadoutNaming::ReadoutNaming(StringView written)
+{
+    for (std::size_t start = 0; start < written.size();) {
+        const std::size_t end = std::min(written.find(kLineBreak, start), written.size());
+        Note(String(written.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
+String ReadoutNaming::Written() const
+{
+    String text;
+    for (const String& name : written_)
+        text.append(text.empty() ? u"" : StringView(&kLineBreak, 1)).append(name);
+    return text;
+}
+
+void ReadoutNaming::Note(const String& name)
+{
+    if (!name.empty() && std::ranges::find(written_, name) == written_.end())
+        written_.push_back(name);
 }
 
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
@@ -52,13 +79,13 @@ ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, int prefix
     const auto isOwn = [&](StringView text) {
         if (text.empty() || text == start || text == owned.wanted)
             return true;
-        if (written_)
-            return text == *written_;
+        if (!written_.empty())
+            return std::ranges::find(written_, text) != written_.end();
         return text.starts_with(start) && isOtherUnit && isOtherUnit(text.substr(start.size()));
     };
     const StringView name = record.Get(RecordField::Name);
     if (name == owned.wanted)
-        written_ = owned.wanted;
+        Note(owned.wanted);
     owned.name = name != owned.wanted && isOwn(name);
     const StringView label = record.Get(RecordField::Label);
     owned.label = label != owned.wanted && LabelFollowsName(record) && isOwn(label);
@@ -80,7 +107,7 @@ void ReadoutNaming::Renew(IMarkupRecord& record, int prefix, StringView readout,
     if (owned.label)
         record.Set(RecordField::Label, owned.wanted);
     if (owned.name || owned.label)
-        written_ = owned.wanted;
+        Note(owned.wanted);
 }
 
 } // namespace vexal

@@ -4,27 +4,27 @@
 #include "platform/viewer/record.h"
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 namespace vexal {
 
 /// The resource string that an angle's readout name begins with.
 constexpr int kAngleNameString = 526;
 
-/// What a measurement model keeps for its views: the name that the last of them wrote into its record. A copy and the
-/// undo of a delete bring it along, as an attribute of the library's own that no file holds.
-class WrittenReadoutName
+/// What a measurement model keeps for its views: the names that they have written into its record, one a line. A copy
+/// and the undo of a delete bring them along, as an attribute of the library's own that no file holds.
+class WrittenReadoutNames
 {
 public:
-    HRESULT Get(BSTR* name) const;
-    HRESULT Put(BSTR name);
+    HRESULT Get(BSTR* names) const;
+    HRESULT Put(BSTR names);
     /// Adds it to the attributes that a copy is given.
     void KeepFor(PassThroughAttributes& attributes) const;
     /// Takes it from the attributes that a copy was given; false for any other attribute.
     bool Read(StringView name, StringView value);
 
 private:
-    String name_;
+    String names_;
 };
 
 /// Names a measurement's record with the resource string `prefix` and its readout, and labels it so too unless the
@@ -32,17 +32,17 @@ private:
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout);
 
 /// Keeps a measurement's readout name up to date with what its view draws. The view tells the names that are its own
-/// by what it last wrote, its prefix and the readout that it gave; any other text is the reviewer's and stays, however
-/// much it looks like a readout.
+/// by what it has written, its prefix and a readout that it gave, which an undo may bring back; any other text is the
+/// reviewer's and stays, however much it looks like a readout.
 class ReadoutNaming
 {
 public:
     /// Whether a readout of the same measurement in another unit than the one drawn is `text`.
     using ReadsInAnotherUnit = std::function<bool(StringView text)>;
 
-    /// `written` is what the view last wrote, or found already written; none before the first.
-    explicit ReadoutNaming(std::optional<String> written) : written_(std::move(written)) {}
-    const std::optional<String>& Written() const { return written_; }
+    /// `written` holds, one a line, the names that the views have written, or found already written.
+    explicit ReadoutNaming(StringView written);
+    String Written() const;
 
     /// Whether the record holds a name of the view's own, or a label that follows it, that `readout` has outdated.
     /// A view that has written nothing yet, as after a load or a copy, also owns the bare prefix and a name made of
@@ -61,7 +61,9 @@ private:
     };
     Owned OwnedNames(IMarkupRecord& record, int prefix, StringView readout, const ReadsInAnotherUnit& isOtherUnit);
 
-    std::optional<String> written_;
+    void Note(const String& name);
+
+    std::vector<String> written_;
 };
 
 } // namespace vexal

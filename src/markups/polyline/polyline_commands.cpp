@@ -107,6 +107,8 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     model.put_MarkupType(Bstr(markupType_));
     if (const auto part = Query<IPolyline2DRole>(&model))
         part->put_Polyline2DRole(static_cast<Polyline2DRole>(role_));
+    if (const auto state = Query<IDimensionState>(&model); state && !readoutNames_.empty())
+        state->put_ReadoutNames(Bstr(readoutNames_));
     return true;
 }
 
@@ -130,6 +132,15 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
     }
     model.put_IsMarkup(isMarkup_);
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
+}
+
+/// A redo makes the measurement anew, and its views have to know the names that they gave the record, which the redos
+/// after this one may bring back.
+void CCreatePolyline2DCmd::OnRemoving(const CommandContext&, IDrawObject2D3& model)
+{
+    Bstr names;
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
+        readoutNames_ = names.View();
 }
 
 bool CModifyPolylineCmd::ReadParams(const Params& params)

@@ -86,13 +86,13 @@ ComPtr<IDataChangeCommand> CAngle2D::CreateCommandFor(const CloneTarget& target)
 PassThroughAttributes CAngle2D::CloneAttributes()
 {
     PassThroughAttributes attributes = CCurve2DImpl::CloneAttributes();
-    readoutName_.KeepFor(attributes);
+    readoutNames_.KeepFor(attributes);
     return attributes;
 }
 
 HRESULT CAngle2D::ReadAttribute(StringView name, StringView value)
 {
-    if (readoutName_.Read(name, value))
+    if (readoutNames_.Read(name, value))
         return S_OK;
     if (name == u"Points") {
         ReadNumbers(value, data_);

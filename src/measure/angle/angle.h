@@ -49,8 +49,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutName(BSTR* name) override { return readoutName_.Get(name); }
-    HRESULT put_ReadoutName(BSTR name) override { return readoutName_.Put(name); }
+    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
+    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -61,7 +61,7 @@ private:
     PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
-    WrittenReadoutName readoutName_;
+    WrittenReadoutNames readoutNames_;
 };
 
 } // namespace vexal
