@@ -137,6 +137,17 @@ TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
     EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in to the door");
 }
 
+TEST_F(ReadoutName, AnyReadoutNameThatTheViewGaveFollowsTheSheetWhenAnUndoBringsItBack)
+{
+    Run(kLength);
+    Run("click 2.5 1.4\ndrag 4 1 5 1\nset scale 1 2");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 8.0 in");
+    Run("undo");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 6.0 in");
+    Run("undo\nredo\nset scale 1 3");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 9.0 in");
+}
+
 TEST_F(ReadoutName, AZoomLeavesANamedAngleAlone)
 {
     Run("angle 2 10 10 12 12 30 75");
