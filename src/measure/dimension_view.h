@@ -33,7 +33,7 @@ protected:
 
 private:
     ReadoutNaming::ReadsInAnotherUnit OtherUnits() const;
-    /// The model keeps what the view last wrote, so that a view made afresh for it, or for its copy, knows it too.
+    /// The model keeps the names that its views wrote, so that a view made afresh for it, or for its copy, knows them.
     ReadoutNaming Naming() const;
     void Keep(const ReadoutNaming& naming) const;
 };
