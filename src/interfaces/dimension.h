@@ -35,10 +35,27 @@ struct IDimension2D2 : Extends<IDimension2D>
 
     /// Non-zero makes a length save the position of its label.
     virtual HRESULT put_NewVersion(LONG newVersion) = 0;
-    virtual HRESULT get_NewVersion(LONG* newVersion) = 0;
     /// The font that the readout was last drawn in.
     virtual HRESULT put_FontName(BSTR name) = 0;
     virtual HRESULT get_FontName(BSTR* name) = 0;
+};
+
+/// The library's own, beside the published `IDimension2D2`, whose members and their order callers are built against:
+/// what commands have to read back to undo a change of a measurement.
+struct IDimensionState : Extends<IUnknown>
+{
+    static constexpr IID kIid = Guid(u"{3C5C73FF-8BD0-4059-BBAD-14D652F441F2}");
+
+    /// What `IDimension2D2::put_NewVersion` last stored: 1 while a length saves the position of its label, else 0.
+    virtual HRESULT get_NewVersion(LONG* newVersion) = 0;
+    /// Whether giving a length these ends and this label point places its label: it does unless the label stays where
+    /// a drag of the ends would carry it, or the measurement has no label point of its own.
+    virtual HRESULT IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
+                                    VARIANT_BOOL* placed) = 0;
+    /// The names that the measurement's views have written into its record, one a line, by which they tell their own
+    /// names from the reviewer's; empty before the first. A copy, and the undo of a delete, bring them along.
+    virtual HRESULT get_ReadoutNames(BSTR* names) = 0;
+    virtual HRESULT put_ReadoutNames(BSTR names) = 0;
 };
 
 } // namespace vexal

@@ -5,6 +5,7 @@
 #include "framework/model/model_access.h"
 #include "framework/model/point_list.h"
 #include "framework/view/pen.h"
+#include "interfaces/dimension.h"
 #include "markups/polyline/polyline_view.h"
 #include "measure/readout_font.h"
 #include "measure/record_name.h"
@@ -27,7 +28,39 @@ ComPtr<IMarkupRecord> CDimension2DView::RecordToRename(const String& readout, in
 {
     updateLabel_ = VARIANT_FALSE;
     const auto record = Record();
-    return record && HasOutdatedReadoutName(*record, prefix, readout) ? record : nullptr;
+    if (!record)
+        return nullptr;
+    ReadoutNaming naming = Naming();
+    const bool outdated = naming.Outdates(*record, prefix, readout, OtherUnits());
+    Keep(naming);
+    return outdated ? record : nullptr;
+}
+
+void CDimension2DView::Rename(IMarkupRecord& record, int prefix, StringView readout)
+{
+    ReadoutNaming naming = Naming();
+    naming.Renew(record, prefix, readout, OtherUnits());
+    Keep(naming);
+}
+
+ReadoutNaming CDimension2DView::Naming() const
+{
+    const auto state = Model<IDimensionState>();
+    Bstr names;
+    if (state)
+        state->get_ReadoutNames(names.Out());
+    return ReadoutNaming(names.View());
+}
+
+void CDimension2DView::Keep(const ReadoutNaming& naming) const
+{
+    if (const auto state = Model<IDimensionState>())
+        state->put_ReadoutNames(Bstr(naming.Written()));
+}
+
+ReadoutNaming::ReadsInAnotherUnit CDimension2DView::OtherUnits() const
+{
+    return [this](StringView text) { return ReadsInAnotherUnit(text); };
 }
 
 HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
@@ -50,7 +83,7 @@ HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
     if (page_.empty())
         GetPendingLabelInfo().readout.clear();
     if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
-        RenewReadoutName(*record, kMeasurementNameString, readout.text);
+        Rename(*record, kMeasurementNameString, readout.text);
     return S_OK;
 }
 
@@ -74,6 +107,7 @@ Readout PointListDimensionView::ReadArea(const Drawing& drawing, double squareIn
 
 Readout PointListDimensionView::Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName)
 {
+    expressed_.reset();
     if (CurrentSheet(editor_)->GetSheetUnitFlag()) {
         Viewer* viewer = editor_->GetViewer();
         return FormatApproximateValue(measured, viewer ? viewer->GetSheetUnitCode() : -1, UserNumberStyle());
@@ -82,6 +116,7 @@ Readout PointListDimensionView::Express(const Measured& measured, SheetSettings&
     UnitChoice units = ChooseUnits(settings, DrawingUnit(settings, scaleUnitName, measured.quantity));
     units.scaleUnitName = scaleUnitName;
     displayUnit_ = units.displayUnit;
+    expressed_ = Expressed{measured, units};
     // A precision leaves a length's label where it was: only the reviewer places it, and then a command says so.
     return FormatMeasurementText(measured, units, UserNumberStyle());
 }
@@ -101,6 +136,20 @@ int PointListDimensionView::DrawingUnit(SheetSettings& settings, const String& s
         settings.PutDrawingUnit(named);
     }
     return named;
+}
+
+/// A name made while the sheet showed another unit, as in a file, still reads the same measurement.
+bool PointListDimensionView::ReadsInAnotherUnit(StringView text) const
+{
+    if (!expressed_)
+        return false;
+    for (int unit = Unit_Inch; unit <= Unit_FeetAndFractionalInches; ++unit) {
+        UnitChoice units = expressed_->units;
+        units.displayUnit = unit;
+        if (FormatMeasurementText(expressed_->measured, units, UserNumberStyle()).text == text)
+            return true;
+    }
+    return false;
 }
 
 UnitChoice PointListDimensionView::ChooseUnits(SheetSettings& settings, int drawingUnit)
@@ -159,7 +208,7 @@ void PointListDimensionView::HandOver(const Drawing& drawing, const Readout& rea
     GetPendingLabelInfo().readout = readout.text;
     // As the model's ModifyLabel would, but leaving the names that the reviewer gave.
     if (const auto record = RecordToRename(readout.text, kMeasurementNameString))
-        RenewReadoutName(*record, kMeasurementNameString, TakePendingReadout());
+        Rename(*record, kMeasurementNameString, TakePendingReadout());
 
     if (const auto dimension = Model<IDimension2D2>(); dimension && level_ == kMarkupOverlay)
         dimension->put_FontName(Bstr(drawing.overlay.GetFont().face));

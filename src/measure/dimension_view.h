@@ -5,6 +5,7 @@
 #include "interfaces/polyline.h"
 #include "measure/page_scale.h"
 #include "measure/readout.h"
+#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -19,10 +20,22 @@ protected:
     /// The viewer's record of the measurement; null for a drag clone.
     ComPtr<IMarkupRecord> Record() const;
 
-    /// The record, when a readout name of it is not that of `readout`, an empty one included; else null. `prefix` is
-    /// the resource string that such names begin with. A name that the reviewer gave is never the view's to change.
-    /// Every draw asks, the first after a load too: a name that is only a readout has to show the sheet as it is now.
+    /// The record, when a readout name of the view's own is not that of `readout`, an empty one included; else null.
+    /// `prefix` is the resource string that such names begin with. A name that the reviewer gave is never the view's
+    /// to change. Every draw asks, the first after a load too: a name that is only a readout has to show the sheet as
+    /// it is now.
     ComPtr<IMarkupRecord> RecordToRename(const String& readout, int prefix);
+    /// Names the record after `readout`, where its name and label are the view's own.
+    void Rename(IMarkupRecord& record, int prefix, StringView readout);
+
+    /// Whether `text` is a readout that the last draw would have given in another unit.
+    virtual bool ReadsInAnotherUnit(StringView text) const = 0;
+
+private:
+    ReadoutNaming::ReadsInAnotherUnit OtherUnits() const;
+    /// The model keeps the names that its views wrote, so that a view made afresh for it, or for its copy, knows them.
+    ReadoutNaming Naming() const;
+    void Keep(const ReadoutNaming& naming) const;
 };
 
 /// The base of the views that measure a list of points: length, sum of lengths and area.
@@ -55,6 +68,7 @@ protected:
 
 private:
     HRESULT Draw(VexalOverlay& overlay) final;
+    bool ReadsInAnotherUnit(StringView text) const override;
 
     Readout Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName);
     int DrawingUnit(SheetSettings& settings, const String& scaleUnitName, Quantity quantity);
@@ -63,6 +77,14 @@ private:
     void HandOver(const Drawing& drawing, const Readout& readout);
 
     int displayUnit_ = Unit_Unknown; ///< of the last draw
+
+    /// What the last readout was made from.
+    struct Expressed
+    {
+        Measured measured;
+        UnitChoice units;
+    };
+    std::optional<Expressed> expressed_;
 };
 
 } // namespace vexal

@@ -3,6 +3,7 @@
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
+#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -19,10 +20,11 @@ struct MeasurementKind
 };
 
 /// The base of the measurements that are a list of points. Their record is named after their readout.
-class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2
+class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2, public IDimensionState
 {
 public:
-    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IIdMapItem, IPersistable2>;
+    using Interfaces =
+        InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem, IPersistable2>;
 
     HRESULT PutReadout(BSTR readout) override;
     /// Goes by the pending readout, which the view has just set, and not by the model's own.
@@ -33,6 +35,12 @@ public:
     {
         return newVersion ? Return(LONG{savesLabelPoint_ ? 1 : 0}, newVersion) : E_POINTER;
     }
+    HRESULT IsLabelPlacedBy(double, double, double, double, double, double, VARIANT_BOOL* placed) override
+    {
+        return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
+    }
+    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
+    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -53,6 +61,8 @@ protected:
     {}
 
     virtual void WriteGeometry(QMXCore::XmlElement& element) { WritePoints(element, points_); }
+    PassThroughAttributes CloneAttributes() override;
+    HRESULT ReadAttribute(StringView name, StringView value) override;
 
     bool savesLabelPoint_ = false; ///< only a length has one
 
@@ -64,6 +74,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
+    WrittenReadoutNames readoutNames_;
 };
 
 } // namespace vexal

@@ -2,40 +2,64 @@
 
 #include "framework/commands/update_meta_data_cmd.h"
 #include "framework/environment/resource_strings.h"
-#include "measure/readout.h"
+
+#include <algorithm>
 
 namespace vexal {
 namespace {
 
-/// Every readout starts so.
-constexpr StringView kReadoutStart = u"~ ";
-
-/// The fields of the record that a draw may rename.
-struct ReadoutNames
-{
-    String wanted;
-    bool name = false;
-    bool label = false;
-
-    ReadoutNames(IMarkupRecord& record, int prefix, StringView readout)
-    {
-        const String start = LoadResourceString(prefix);
-        const String invalidArea = LoadResourceString(kInvalidAreaString);
-        wanted = start + String(readout);
-        const auto outdated = [&](StringView text) {
-            // No name at all is one to be filled. An area that cannot be measured reads a word in place of a number,
-            // and once measurable again its name has to follow.
-            const StringView rest = text.starts_with(start) ? text.substr(start.size()) : StringView();
-            const bool isReadoutName = text.empty() || text == start || rest.starts_with(kReadoutStart)
-                                       || (!invalidArea.empty() && rest == invalidArea);
-            return isReadoutName && text != wanted;
-        };
-        name = outdated(record.Get(RecordField::Name));
-        label = LabelFollowsName(record) && outdated(record.Get(RecordField::Label));
-    }
-};
+constexpr StringView kReadoutNamesAttribute = u"VexalReadoutNames";
+/// Between the names; no readout name holds one.
+constexpr char16_t kLineBreak = u'\n';
 
 } // namespace
+
+HRESULT WrittenReadoutNames::Get(BSTR* names) const
+{
+    return names ? Return(Bstr(names_).Detach(), names) : E_POINTER;
+}
+
+HRESULT WrittenReadoutNames::Put(BSTR names)
+{
+    return Store(String(TextOf(names)), names_);
+}
+
+void WrittenReadoutNames::KeepFor(PassThroughAttributes& attributes) const
+{
+    if (!names_.empty())
+        attributes.Keep(kReadoutNamesAttribute, names_);
+}
+
+bool WrittenReadoutNames::Read(StringView name, StringView value)
+{
+    if (name != kReadoutNamesAttribute)
+        return false;
+    names_ = value;
+    return true;
+}
+
+ReadoutNaming::ReadoutNaming(StringView written)
+{
+    for (std::size_t start = 0; start < written.size();) {
+        const std::size_t end = std::min(written.find(kLineBreak, start), written.size());
+        Note(String(written.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
+String ReadoutNaming::Written() const
+{
+    String text;
+    for (const String& name : written_)
+        text.append(text.empty() ? u"" : StringView(&kLineBreak, 1)).append(name);
+    return text;
+}
+
+void ReadoutNaming::Note(const String& name)
+{
+    if (!name.empty() && std::ranges::find(written_, name) == written_.end())
+        written_.push_back(name);
+}
 
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
 {
@@ -45,19 +69,45 @@ void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout)
         record.Set(RecordField::Label, name);
 }
 
-bool HasOutdatedReadoutName(IMarkupRecord& record, int prefix, StringView readout)
+ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, int prefix, StringView readout,
+                                               const ReadsInAnotherUnit& isOtherUnit)
 {
-    const ReadoutNames names(record, prefix, readout);
-    return names.name || names.label;
+    const String start = LoadResourceString(prefix);
+    Owned owned{start + String(readout)};
+    // No name at all is one to be filled, and the bare prefix is what a new measurement and one without a readout
+    // are named.
+    const auto isOwn = [&](StringView text) {
+        if (text.empty() || text == start || text == owned.wanted)
+            return true;
+        if (!written_.empty())
+            return std::ranges::find(written_, text) != written_.end();
+        return text.starts_with(start) && isOtherUnit && isOtherUnit(text.substr(start.size()));
+    };
+    const StringView name = record.Get(RecordField::Name);
+    if (name == owned.wanted)
+        Note(owned.wanted);
+    owned.name = name != owned.wanted && isOwn(name);
+    const StringView label = record.Get(RecordField::Label);
+    owned.label = label != owned.wanted && LabelFollowsName(record) && isOwn(label);
+    return owned;
 }
 
-void RenewReadoutName(IMarkupRecord& record, int prefix, StringView readout)
+bool ReadoutNaming::Outdates(IMarkupRecord& record, int prefix, StringView readout,
+                             const ReadsInAnotherUnit& isOtherUnit)
 {
-    const ReadoutNames names(record, prefix, readout);
-    if (names.name)
-        record.Set(RecordField::Name, names.wanted);
-    if (names.label)
-        record.Set(RecordField::Label, names.wanted);
+    const Owned owned = OwnedNames(record, prefix, readout, isOtherUnit);
+    return owned.name || owned.label;
+}
+
+void ReadoutNaming::Renew(IMarkupRecord& record, int prefix, StringView readout, const ReadsInAnotherUnit& isOtherUnit)
+{
+    const Owned owned = OwnedNames(record, prefix, readout, isOtherUnit);
+    if (owned.name)
+        record.Set(RecordField::Name, owned.wanted);
+    if (owned.label)
+        record.Set(RecordField::Label, owned.wanted);
+    if (owned.name || owned.label)
+        Note(owned.wanted);
 }
 
 } // namespace vexal

@@ -1,4 +1,5 @@
 #include "host/files/files.h"
+#include "interfaces/polyline.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -142,16 +143,24 @@ TEST_F(RoundTrips, ALengthSavesTheSamePointsAfterADeleteOrAsACopy)
     EXPECT_THAT(saved.substr(copy, saved.find('>', copy) - copy), HasSubstr(R"(Points="1. 1. 4. 1.")"));
 }
 
-TEST_F(RoundTrips, OnlyThreePointsAlonePlaceALengthsLabel)
+TEST_F(RoundTrips, ThreePointsPlaceALengthsLabelWhetherOrNotALoneNumberFollows)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"[1.0 1.0 4.0 1.0 2.5 2.0]", "1. 1. 4. 1. 2.5 2."},
-        {"[1.0 1.0 4.0 1.0 2.5 2.0 9.0]", "1. 1. 4. 1."},
+        {"[1.0 1.0 4.0 1.0 2.5 2.0 9.0]", "1. 1. 4. 1. 2.5 2."},
+        {"[1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0]", "1. 1. 4. 1. 2.5 2. 7. 7."},
     };
     for (const auto& [given, saved] : cases) {
+        SCOPED_TRACE(given);
         LoadSheet("");
         Run("do CreatePolyline2DCmd 21=1 22=0 23=\"A1\" 31=2 32=true 24=" + std::string(given));
-        EXPECT_EQ(Saved("Length2D", "Points"), saved) << given;
+        EXPECT_EQ(Saved("Length2D", "Points"), saved);
+        const Json text = Drawing().back();
+        ExpectToSurvive(1);
+        Run("window 0 0 5 3\nmenu copy\nmenu paste");
+        const auto drawn = Drawing();
+        ASSERT_EQ(drawn.size(), 8U);
+        EXPECT_TRUE(SameDrawing({drawn.back()}, {text})) << "as a copy";
     }
 }
 
@@ -263,6 +272,18 @@ TEST_F(RoundTrips, AnAddedLeaderTurnsAboutACentreAtMinusOneToo)
 
 /// A markup saved with its record keeps the type it had, none or one of its own; only a hand-written one without a
 /// record is given its kind's.
+TEST_F(RoundTrips, ALineTurnedByACallerWithoutACentreIsDrawnSoAfterwardsToo)
+{
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[1.0 2.0 3.0 2.0])");
+    ASSERT_EQ(Model<IPolyline2DModify>(1)->put_RotationAround(30, -1, -1), S_OK);
+    Run("set zoom 100"); // which draws every markup again
+    const Json line = Drawing().at(0);
+    ASSERT_TRUE(line.contains("matrix"));
+    const double c = std::cos(Radians(30)), s = std::sin(Radians(30));
+    EXPECT_TRUE(Near(line["matrix"], {c, -s, 2 - 2 * c + 2 * s, s, c, 2 - 2 * s - 2 * c}));
+    ExpectToSurvive(1);
+}
+
 TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
 {
     Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 1 4 9]

@@ -198,6 +198,33 @@ TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndKeepsItsLayout)
     EXPECT_TRUE(Drawing(2).empty());
 }
 
+TEST_F(LengthMeasurement, OfMoreThanThreePointsTakesItsReadoutAlongWithItsSegment)
+{
+    Create("1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0");
+    const Json before = Drawing().back();
+    Run(R"(do MoveCmd 1=1 4="A1" 2=2.0 3=3.0)");
+    EXPECT_TRUE(
+        Near(Drawing().back()["args"], {before["args"][0].get<double>() + 2, before["args"][1].get<double>() + 3}));
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[10.0 1.0 13.0 1.0 2.5 2.0 7.0 7.0])");
+    EXPECT_TRUE(Near(Drawing().back()["args"], {before["args"][0].get<double>() + 9, before["args"][1].get<double>()}));
+    Run("undo");
+    EXPECT_TRUE(
+        Near(Drawing().back()["args"], {before["args"][0].get<double>() + 2, before["args"][1].get<double>() + 3}));
+}
+
+TEST_F(LengthMeasurement, KeepsALabelPointThatACommandGivesWithNewEnds)
+{
+    Create("1.0 1.0 4.0 1.0");
+    const std::string unplaced = Saved();
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
+    EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
+    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
+    Run("undo");
+    EXPECT_EQ(Saved(), unplaced);
+    Run("redo");
+    ExpectToSurvive(1);
+}
+
 TEST_F(LengthMeasurement, TurnsWithItsText)
 {
     Run("set decimal-precision 2");

@@ -1,6 +1,7 @@
 #include "measure/measuring.h"
 
 #include "host/files/files.h"
+#include "interfaces/dimension.h"
 #include "interfaces/polyline.h"
 
 namespace vexal {
@@ -228,6 +229,26 @@ TEST_F(Measurement, FromAnOldFileOffersTheFormatPropertiesOfItsKind)
         Run("load \"old.xml\"");
         EXPECT_EQ(offered(), expected) << kind;
     }
+}
+
+TEST_F(Measurement, AnswersACallerBuiltAgainstTheTypeLibrary)
+{
+    // The slots of the measurement interface in the type library's order, after the three of IUnknown.
+    using PutNewVersion = HRESULT (*)(IDimension2D2*, LONG);
+    using PutFontName = HRESULT (*)(IDimension2D2*, BSTR);
+    using GetFontName = HRESULT (*)(IDimension2D2*, BSTR*);
+    Create(PolylineKind_Length, "1 1 4 5");
+    const auto dimension = Model<IDimension2D2>(1);
+    ASSERT_TRUE(dimension);
+    void* const* slots = *reinterpret_cast<void* const* const*>(dimension.Get());
+
+    EXPECT_EQ(reinterpret_cast<PutFontName>(slots[4])(dimension.Get(), Bstr(u"Courier New")), S_OK);
+    Bstr name;
+    EXPECT_EQ(reinterpret_cast<GetFontName>(slots[5])(dimension.Get(), name.Out()), S_OK);
+    EXPECT_EQ(name.View(), u"Courier New");
+    EXPECT_EQ(reinterpret_cast<PutNewVersion>(slots[3])(dimension.Get(), 1), S_OK);
+    const std::string points = Saved("Length2D", "Points");
+    EXPECT_EQ(std::ranges::count(points, ' '), 5) << points << " holds the label point";
 }
 
 } // namespace

@@ -105,6 +105,49 @@ TEST_F(ReadoutName, AnUndoPastAChangeOfAngleUnitShowsTheNewReadout)
     ExpectTheUndoToRenew("angle 1 10 10 12 12 30 75", "set angle-unit 1", "Angle: ~ 45.0 \u00B0", "Angle: ~ 0.79 rad");
 }
 
+TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
+{
+    struct Case
+    {
+        std::string_view create;
+        const char* field;
+        std::string text;
+    };
+    const Case cases[] = {
+        {kLength, "name", "Measurement: ~ 3.0 in to the door"},
+        {kLength, "label", "Measurement: ~ 3.0 in to the door"},
+        {"angle 1 10 10 12 12 30 75", "name", "Angle: ~ 45.0 \u00B0 at the corner"},
+    };
+    for (const auto& [create, field, text] : cases) {
+        SCOPED_TRACE(std::string(create) + " " + field);
+        LoadSheet("");
+        Run(create);
+        const std::string upper = field == std::string("name") ? "Name" : "Label";
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100=")" + upper + R"(" 101=")" + text + R"(")");
+        EXPECT_EQ(Field(field), text);
+        Run("set scale 1 2\nset angle-unit 1");
+        EXPECT_EQ(Field(field), text);
+        Reload();
+        EXPECT_EQ(Field(field), text);
+    }
+    // In the step that makes it, before any draw, too.
+    LoadSheet("");
+    Run("group\n" + std::string(kLength) + "\n"
+        + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 3.0 in to the door")" + "\nend");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in to the door");
+}
+
+TEST_F(ReadoutName, AnyReadoutNameThatTheViewGaveFollowsTheSheetWhenAnUndoBringsItBack)
+{
+    Run(kLength);
+    Run("click 2.5 1.4\ndrag 4 1 5 1\nset scale 1 2");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 8.0 in");
+    Run("undo");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 6.0 in");
+    Run("undo\nredo\nset scale 1 3");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 9.0 in");
+}
+
 TEST_F(ReadoutName, AZoomLeavesANamedAngleAlone)
 {
     Run("angle 2 10 10 12 12 30 75");

@@ -36,9 +36,28 @@ bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
     return coordinates && params.Text(PolylineCmd_Param_Page);
 }
 
-/// A length's third point is where the reviewer has put its label; only the three points alone say so.
-constexpr std::size_t kPlacedLengthCoordinates = 6;
 constexpr std::size_t kLengthPoints = 3;
+
+/// A length's third point is where the reviewer has put its label when it is given three points, whether or not a
+/// lone number follows them.
+bool PlacesLabel(std::span<const double> coordinates)
+{
+    return coordinates.size() / 2 == kLengthPoints;
+}
+
+/// Whether a length has a label that the reviewer placed once it is given `points`: when it had one, and when they
+/// put its label elsewhere than a drag of its ends would carry it.
+bool KeepsPlacedLabel(IPolyline2D& model, std::span<const Point> points)
+{
+    const auto state = Query<IDimensionState>(&model);
+    LONG placed = 0;
+    if (!state || Failed(state->get_NewVersion(&placed)))
+        return false;
+    VARIANT_BOOL moved = VARIANT_FALSE;
+    if (placed == 0 && points.size() == kLengthPoints)
+        state->IsLabelPlacedBy(points[0].x, points[0].y, points[1].x, points[1].y, points[2].x, points[2].y, &moved);
+    return placed != 0 || moved == VARIANT_TRUE;
+}
 
 } // namespace
 
@@ -58,7 +77,8 @@ bool CCreatePolyline2DCmd::ReadParams(const Params& params)
     isSketch_ = params.Flag(PolylineCmd_Param_IsSketch).value_or(VARIANT_FALSE);
     doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);
     isMarkup_ = ReadIsMarkup(params, Cmd_Param_IsMarkup, markupType_);
-    placesLabel_ = params.Numbers(PolylineCmd_Param_Points)->size() == kPlacedLengthCoordinates;
+    saysIfMarkup_ = params.Flag(Cmd_Param_IsMarkup).has_value();
+    placesLabel_ = PlacesLabel(*params.Numbers(PolylineCmd_Param_Points));
     KeepParamsAsRead();
     return true;
 }
@@ -87,12 +107,17 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     model.put_MarkupType(Bstr(markupType_));
     if (const auto part = Query<IPolyline2DRole>(&model))
         part->put_Polyline2DRole(static_cast<Polyline2DRole>(role_));
+    if (const auto state = Query<IDimensionState>(&model); state && !readoutNames_.empty())
+        state->put_ReadoutNames(Bstr(readoutNames_));
     return true;
 }
 
 void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if ((isMarkup_ != VARIANT_TRUE && !NamesARecord()) || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
+    // A copy of a model that is no markup says so, and names the record that it had; an instance id alone makes
+    // nothing a markup.
+    const bool keepsItsRecord = saysIfMarkup_ && NamesARecord();
+    if ((isMarkup_ != VARIANT_TRUE && !keepsItsRecord) || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
         return;
 
     const String label =
@@ -107,6 +132,15 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
     }
     model.put_IsMarkup(isMarkup_);
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
+}
+
+/// A redo makes the measurement anew, and its views have to know the names that they gave the record, which the redos
+/// after this one may bring back.
+void CCreatePolyline2DCmd::OnRemoving(const CommandContext&, IDrawObject2D3& model)
+{
+    Bstr names;
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
+        readoutNames_ = names.View();
 }
 
 bool CModifyPolylineCmd::ReadParams(const Params& params)
@@ -124,7 +158,7 @@ PolylineState CModifyPolylineCmd::StateOf(IPolyline2D& model) const
 {
     std::optional<bool> labelPlaced;
     LONG placed = 0;
-    if (const auto dimension = Query<IDimension2D2>(&model); dimension && Succeeded(dimension->get_NewVersion(&placed)))
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_NewVersion(&placed)))
         labelPlaced = placed != 0;
     return {PointsOf(model), AngleOf(model), CentreOf(model), wanted_.format ? FormatOf(model).Clone() : nullptr,
             labelPlaced};
@@ -138,16 +172,8 @@ void CModifyPolylineCmd::Assign(IPolyline2D& model, const PolylineState& state) 
     const auto dimension = Query<IDimension2D2>(&model);
     std::optional<bool> labelPlaced = state.labelPlaced;
     if (dimension && !labelPlaced && &state == &wanted_) {
-        if (!settledLabelPlaced_) {
-            const std::vector<Point> points = PointsOf(model);
-            LONG placed = 0;
-            dimension->get_NewVersion(&placed);
-            settledLabelPlaced_ = placed != 0
-                                  || (state.points.size() == kLengthPoints
-                                      && (points.size() == kLengthPoints || points.size() == kLengthPoints - 1)
-                                      && points[0] == state.points[0] && points[1] == state.points[1]
-                                      && (points.size() < kLengthPoints || points[2] != state.points[2]));
-        }
+        if (!settledLabelPlaced_)
+            settledLabelPlaced_ = KeepsPlacedLabel(model, state.points);
         labelPlaced = settledLabelPlaced_;
     }
     if (dimension && labelPlaced)

@@ -20,6 +20,7 @@ private:
     const ClassInfo& ModelClass() const override;
     bool Build(const CommandContext& context, IDrawObject2D3& model) override;
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
+    void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
 
     std::vector<Point> points_;
     String markupType_;
@@ -31,6 +32,9 @@ private:
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
     bool placesLabel_ = false;
+    bool saysIfMarkup_ = false; ///< whether IsMarkup was given
+    /// Those that a measurement's views had written when its creation was undone, for the redo to give back.
+    String readoutNames_;
 };
 
 struct PolylineState

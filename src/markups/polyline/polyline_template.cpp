@@ -55,8 +55,8 @@ HRESULT CPolyline2DTemplate::GetPoints(int length, double** coordinates)
 
 HRESULT CPolyline2DTemplate::put_RotationAround(double angle, double x, double y)
 {
-    hasRotationCentre_ = Point{x, y} != kNoRotationCentre;
-    return Labelled::put_RotationAround(angle, x, y);
+    const Point centre = Point{x, y} == kNoRotationCentre ? centre_ : Point{x, y};
+    return Labelled::put_RotationAround(angle, centre.x, centre.y);
 }
 
 HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
@@ -67,8 +67,7 @@ HRESULT CPolyline2DTemplate::Move(double deltaX, double deltaY)
     for (Point& point : points_)
         point += delta;
     centre_ += delta;
-    if (hasRotationCentre_)
-        rotationCentre_ += delta;
+    rotationCentre_ += delta;
     return S_OK;
 }
 
@@ -104,7 +103,7 @@ ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarg
         MakeCommand(classes::CreatePolyline2DCmd, {{PolylineCmd_Param_ID, target.id},
                                                    {PolylineCmd_Param_Page, target.page},
                                                    {PolylineCmd_Param_OverlayLevel, target.level},
-                                                   {PolylineCmd_Param_Points, ClonedPoints()},
+                                                   {PolylineCmd_Param_Points, PointsParam(SavedPoints())},
                                                    {PolylineCmd_Param_Kind, polylineKind_},
                                                    {PolylineCmd_Param_Cloud, cloud_},
                                                    {PolylineCmd_Param_Rotation, angle_},
@@ -127,7 +126,7 @@ bool CPolyline2DTemplate::TurnsOffCentre(std::span<const Point> points) const
 PassThroughAttributes CPolyline2DTemplate::CloneAttributes()
 {
     PassThroughAttributes attributes = Labelled::CloneAttributes();
-    if (SavesCentre(points_)) {
+    if (SavesCentre(SavedPoints())) {
         attributes.Keep(u"CenterX", DoubleToText(centre_.x, 17));
         attributes.Keep(u"CenterY", DoubleToText(centre_.y, 17));
     }
@@ -154,7 +153,6 @@ void CPolyline2DTemplate::TakeCentreAsRead()
     hasReadCentre_ = true;
     keepsCentre_ = !TurnsOffCentre(points_);
     rotationCentre_ = centre_;
-    hasRotationCentre_ = true;
 }
 
 /// Only the space separates, since a comma may be a decimal point.
@@ -193,7 +191,6 @@ HRESULT CPolyline2DTemplate::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
         TakeCentreAsRead();
     else
         rotationCentre_ = centre_ = MiddleOf(points_);
-    hasRotationCentre_ = true;
     return Labelled::InitAfterLoad(pageDescriptor, editor);
 }
 

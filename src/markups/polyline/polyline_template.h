@@ -30,16 +30,10 @@ public:
     HRESULT GetReadout(BSTR* readout) override { return ReturnUnlessEmpty(readout_, readout); }
     HRESULT ModifyLabel() override { return S_OK; }
 
-    /// A centre of (-1, -1) is none: the markup is then drawn unturned, and stays so when it moves.
+    /// A centre of (-1, -1) is none, and the markup turns about its own centre, as a copy of it and a reload do.
     HRESULT put_RotationAround(double angle, double x, double y) override;
-    /// False only after a caller said "no centre"; a centre that has come to lie at (-1, -1) is still one.
-    bool HasRotationCentre() const { return hasRotationCentre_; }
     /// Turns about a centre that has been worked out, wherever it lies.
-    void TurnAbout(double angle, Point centre)
-    {
-        Labelled::put_RotationAround(angle, centre.x, centre.y);
-        hasRotationCentre_ = true;
-    }
+    void TurnAbout(double angle, Point centre) { Labelled::put_RotationAround(angle, centre.x, centre.y); }
     HRESULT Move(double deltaX, double deltaY) override;
     HRESULT PutPointAt(int index, double x, double y) override;
     HRESULT AddPoint(double x, double y) override;
@@ -62,8 +56,8 @@ protected:
     /// about.
     void WritePoints(QMXCore::XmlElement& element, std::span<const Point> points, int significantDigits = 12);
 
-    /// The points of a copy, in the form of the create command's parameter.
-    virtual Variant ClonedPoints() const { return PointsParam(points_); }
+    /// The points that the element holds, and that a copy is made with.
+    virtual std::span<const Point> SavedPoints() const { return points_; }
 
     std::vector<Point> points_;
     String readout_;
@@ -79,7 +73,6 @@ private:
     PolylineKind polylineKind_;
     std::optional<double> loneX_; ///< from an odd "Points"; it belongs to no point
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
-    bool hasRotationCentre_ = true;
     bool hasReadCentre_ = false;
     bool keepsCentre_ = false; ///< another program has saved a centre that the drawing does not need
 };

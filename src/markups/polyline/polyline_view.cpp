@@ -55,8 +55,8 @@ DrawnTurn DrawnTurn::Of(IPolyline2D& model)
 {
     DrawnTurn turn;
     model.get_RotationAround(&turn.degrees, &turn.centre.x, &turn.centre.y);
-    const auto* own = dynamic_cast<const CPolyline2DTemplate*>(&model);
-    const bool hasCentre = own ? own->HasRotationCentre() : turn.centre != kNoRotationCentre;
+    // The library's own models always have a centre, which may lie at (-1, -1).
+    const bool hasCentre = dynamic_cast<const CPolyline2DTemplate*>(&model) || turn.centre != kNoRotationCentre;
     return hasCentre ? turn : DrawnTurn();
 }
 

@@ -4,16 +4,20 @@
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
+#include "measure/record_name.h"
 
 namespace vexal {
 
 /// The model of an angle measurement. It cannot be turned, has no bounds and is never a part of a callout.
-class CAngle2D : public CCurve2DImpl<ICurve2D2, IDrawObjectModify2D2>, public IDimension2D2, public IMeasureAngleData2D
+class CAngle2D : public CCurve2DImpl<ICurve2D2, IDrawObjectModify2D2>,
+                 public IDimension2D2,
+                 public IDimensionState,
+                 public IMeasureAngleData2D
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Angle2D;
-    using Interfaces =
-        InterfaceList<ICurve2D2, IIdMapItem, IPersistable2, IDrawObjectModify2D2, IDimension2D2, IMeasureAngleData2D>;
+    using Interfaces = InterfaceList<ICurve2D2, IIdMapItem, IPersistable2, IDrawObjectModify2D2, IDimension2D2,
+                                     IDimensionState, IMeasureAngleData2D>;
     using ErrorInfoFor = IDimension2D2;
 
     CAngle2D();
@@ -38,8 +42,15 @@ public:
     HRESULT put_ParentInstanceId(BSTR) override { return S_OK; }
     HRESULT get_ParentInstanceId(BSTR*) override { return E_NOTIMPL; }
     HRESULT put_NewVersion(LONG) override { return E_NOTIMPL; }
-    HRESULT get_NewVersion(LONG*) override { return E_NOTIMPL; }
     HRESULT put_FontName(BSTR) override { return E_NOTIMPL; }
+    /// An angle has no label point and saves no "new version".
+    HRESULT get_NewVersion(LONG*) override { return E_NOTIMPL; }
+    HRESULT IsLabelPlacedBy(double, double, double, double, double, double, VARIANT_BOOL* placed) override
+    {
+        return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
+    }
+    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
+    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -47,8 +58,10 @@ private:
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
+    PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
+    WrittenReadoutNames readoutNames_;
 };
 
 } // namespace vexal

@@ -2,6 +2,7 @@
 
 #include "framework/environment/resource_strings.h"
 #include "framework/model/model_access.h"
+#include "interfaces/dimension.h"
 #include "interfaces/markup_types.h"
 #include "measure/record_name.h"
 
@@ -21,7 +22,16 @@ HRESULT CreateMeasureAngleCmd2D::get_AffectedPages(VARIANT* pages)
 bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
 {
     Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
+    if (const auto state = Query<IDimensionState>(&model); state && !readoutNames_.empty())
+        state->put_ReadoutNames(Bstr(readoutNames_));
     return true;
+}
+
+void CreateMeasureAngleCmd2D::OnRemoving(const CommandContext&, IDrawObject2D3& model)
+{
+    Bstr names;
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
+        readoutNames_ = names.View();
 }
 
 /// The record starts with an empty readout name, which the first draw completes.

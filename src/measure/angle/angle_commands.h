@@ -45,6 +45,10 @@ private:
     const ClassInfo& ModelClass() const override { return classes::Angle2D; }
     bool Build(const CommandContext& context, IDrawObject2D3& model) override;
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
+    void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
+
+    /// Those that the angle's views had written when its creation was undone, for the redo to give back.
+    String readoutNames_;
 };
 
 class ModifyMeasureAngleCmd2D : public MeasureAngleOperatorImpl2D<ModifyCommandImpl<IDrawObject2D, AngleData>>

@@ -63,7 +63,7 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
     const String readout = ReadAngle(angle, *settings, overlay);
     if (readout.empty()) {
         if (const auto record = RecordToRename(readout, kAngleNameString))
-            RenewReadoutName(*record, kAngleNameString, readout);
+            Rename(*record, kAngleNameString, readout);
         DrawLegs(overlay, format, angle);
         return S_OK;
     }
@@ -79,7 +79,7 @@ HRESULT CAngle2DView::Draw(VexalOverlay& overlay)
         overlay.AddInchRectangle(box.min, box.max, 0);
     DrawReadout(overlay, format, readout, box);
     if (const auto record = RecordToRename(readout, kAngleNameString))
-        RenewReadoutName(*record, kAngleNameString, readout);
+        Rename(*record, kAngleNameString, readout);
     return S_OK;
 }
 
@@ -92,8 +92,18 @@ String CAngle2DView::ReadAngle(const AngleData& angle, SheetSettings& settings, 
             updateLabel_ = VARIANT_TRUE;
         tolerance_ = tolerance;
     }
-    return FormatAngleText(angle.endAngle - angle.startAngle, settings.GetAngleUnit(), settings.GetDecimalPrecision(),
-                           tolerance, UserNumberStyle());
+    degrees_ = angle.endAngle - angle.startAngle;
+    precision_ = settings.GetDecimalPrecision();
+    return FormatAngleText(degrees_, settings.GetAngleUnit(), precision_, tolerance, UserNumberStyle());
+}
+
+bool CAngle2DView::ReadsInAnotherUnit(StringView text) const
+{
+    constexpr int kAngleUnitRadians = 0; // any other than degrees
+    for (const int unit : {kAngleUnitDegrees, kAngleUnitRadians})
+        if (FormatAngleText(degrees_, unit, precision_, tolerance_, UserNumberStyle()) == text)
+            return true;
+    return false;
 }
 
 void CAngle2DView::DrawLegs(VexalOverlay& overlay, FormatProperties& format, const AngleData& angle)

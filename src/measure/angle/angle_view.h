@@ -16,8 +16,11 @@ private:
 
     String ReadAngle(const AngleData& angle, SheetSettings& settings, const VexalOverlay& overlay);
     void DrawLegs(VexalOverlay& overlay, FormatProperties& format, const AngleData& angle);
+    bool ReadsInAnotherUnit(StringView text) const override;
 
     double tolerance_ = 0; ///< of the last draw
+    double degrees_ = 0;   ///< of the last draw
+    int precision_ = 0;    ///< the sheet's decimal precision at the last draw
 };
 
 } // namespace vexal

@@ -1,6 +1,7 @@
 #include "measure/length/length.h"
 
 #include "interfaces/markup_types.h"
+#include "measure/length/length_grips.h"
 
 namespace vexal {
 namespace {
@@ -27,23 +28,45 @@ HRESULT CLength2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     return MeasurementModel::InitAfterLoad(pageDescriptor, editor);
 }
 
+/// A length that has not yet been drawn has no label to carry, so any that it is given is placed.
+HRESULT CLength2D::IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
+                                   VARIANT_BOOL* placed)
+{
+    if (!placed)
+        return E_POINTER;
+    const std::vector<Point>& points = points_;
+    const Point label{labelX, labelY};
+    bool moved = points.size() == 2;
+    if (points.size() == 3) {
+        // Where a drag of the ends puts it, up to the rounding of carrying it along.
+        constexpr double kCarried = 1e-9;
+        const Point carried = CarriedLabel({points[0], points[1], points[2]}, {fromX, fromY}, {toX, toY});
+        moved = label != points[2] && Distance(label, carried) > kCarried;
+    }
+    return Return(moved ? VARIANT_TRUE : VARIANT_FALSE, placed);
+}
+
 /// A label point that is left out is placed afresh after loading.
 void CLength2D::WriteGeometry(QMXCore::XmlElement& element)
 {
-    const std::size_t count = points_.size() == 3 && !savesLabelPoint_ ? 2 : points_.size();
-    WritePoints(element, std::span(points_).first(count), kPointDigits);
+    WritePoints(element, SavedPoints(), kPointDigits);
 }
 
-/// All three points, so that the copy's readout stands where this one's does. The create command takes exactly three
-/// for a label that the reviewer has placed; a lone last number, which it ignores, keeps one that was not.
-Variant CLength2D::ClonedPoints() const
+/// The create command takes three points for a label that the reviewer has placed. One that was not placed comes after
+/// the ends as the element's "Points" would bring it, so that the copy's readout stands where this one's does.
+std::span<const Point> CLength2D::SavedPoints() const
 {
-    std::vector<double> coordinates;
-    for (const Point point : points_)
-        coordinates.insert(coordinates.end(), {point.x, point.y});
-    if (points_.size() == 3 && !savesLabelPoint_)
-        coordinates.push_back(0);
-    return Variant::Doubles(coordinates);
+    return HasUnplacedLabel() ? std::span(points_).first(2) : std::span(points_);
+}
+
+PassThroughAttributes CLength2D::CloneAttributes()
+{
+    PassThroughAttributes attributes = MeasurementModel::CloneAttributes();
+    if (HasUnplacedLabel()) {
+        const Point label = points_[2];
+        attributes.Keep(u"Points", DoubleToText(label.x, kPointDigits) + u" " + DoubleToText(label.y, kPointDigits));
+    }
+    return attributes;
 }
 
 } // namespace vexal

@@ -13,10 +13,15 @@ public:
     CLength2D() : MeasurementModel(kKind) {}
 
     HRESULT InitAfterLoad(BSTR pageDescriptor, VARIANT editor) override;
+    HRESULT IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
+                            VARIANT_BOOL* placed) override;
 
 private:
     void WriteGeometry(QMXCore::XmlElement& element) override;
-    Variant ClonedPoints() const override;
+    std::span<const Point> SavedPoints() const override;
+    PassThroughAttributes CloneAttributes() override;
+
+    bool HasUnplacedLabel() const { return points_.size() == 3 && !savesLabelPoint_; }
 
     static const MeasurementKind kKind;
 };

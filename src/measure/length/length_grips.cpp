@@ -36,15 +36,21 @@ std::optional<Point> DraggedLabel(const LengthPoints& points, Point pointer)
                    : measured.FootOf(pointer) + std::copysign(measured.HeightOf(label), height) * measured.Up();
 }
 
+Point CarriedLabel(const LengthPoints& points, Point from, Point to)
+{
+    const Baseline before(points[0], points[1]);
+    const Baseline after(from, to);
+    const Point label = points[kLengthLabelIndex];
+    return FootAfterDrag(before, after, label) + before.HeightOf(label) * after.Up();
+}
+
 std::optional<LengthPoints> WithEndDragged(const LengthPoints& points, int end, Point pointer)
 {
     const auto [from, to, label] = points;
-    const Baseline before(from, to);
     const Baseline after(end == 0 ? pointer : from, end == 0 ? to : pointer);
     if (after.IsPoint())
         return std::nullopt;
-    return LengthPoints{after.From(), after.To(),
-                        FootAfterDrag(before, after, label) + before.HeightOf(label) * after.Up()};
+    return LengthPoints{after.From(), after.To(), CarriedLabel(points, after.From(), after.To())};
 }
 
 } // namespace vexal

@@ -15,6 +15,10 @@ inline constexpr int kLengthLabelIndex = 2;
 /// more, and to the pointer's side. None when the pointer is beyond an end, or the length has no direction.
 std::optional<Point> DraggedLabel(const LengthPoints& points, Point pointer);
 
+/// Where the label of `points` goes when its ends go to `from` and `to` as drags of them take it: it keeps its
+/// distance, its side and its place between the ends.
+Point CarriedLabel(const LengthPoints& points, Point from, Point to);
+
 /// The points after the end 0 or 1 is dragged to `pointer`. The label keeps its distance, its side and its place
 /// between the ends. None when that would leave no length.
 std::optional<LengthPoints> WithEndDragged(const LengthPoints& points, int end, Point pointer);

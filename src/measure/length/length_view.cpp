@@ -49,15 +49,33 @@ void DrawDimensionLine(VexalOverlay& overlay, FormatProperties& format, const Ba
     overlay.AddInchLine(to, Held(to + kOutsideArrowLength * measured.Along()));
 }
 
+/// The label's place in the frame of the segment, and back.
+Point InFrameOf(const Baseline& measured, Point label)
+{
+    const Point offset = label - measured.Middle();
+    return {Dot(offset, measured.Along()), Dot(offset, measured.Up())};
+}
+
+Point OnPage(const Baseline& measured, Point framed)
+{
+    return measured.Middle() + framed.x * measured.Along() + framed.y * measured.Up();
+}
+
 } // namespace
 
 Readout CLength2DView::DrawMeasurement(const Drawing& drawing)
 {
     const auto& [overlay, model, format, points] = drawing;
     const Baseline measured(points[0], points[1]);
-    if (points.size() <= 3 || !layout_)
-        layout_ = PlaceLabelPoint(model, measured, points);
-    const DimensionLayout layout = *layout_;
+    DimensionLayout layout;
+    if (points.size() <= 3 || !layout_) {
+        layout = PlaceLabelPoint(model, measured, points);
+        layout_ = layout;
+        layout_->label = InFrameOf(measured, layout.label);
+    } else {
+        layout = *layout_;
+        layout.label = OnPage(measured, layout_->label);
+    }
     Readout readout = ReadLength(drawing, points.first(2));
 
     SetPen(drawing);

@@ -15,7 +15,9 @@ public:
 private:
     Readout DrawMeasurement(const Drawing& drawing) override;
 
-    /// Of the last draw. A length of more than three points is not laid out again, but drawn as it was.
+    /// Of the last draw that laid the length out, with its label in the frame of its segment: along it from its
+    /// middle, and up from it. A length of more than three points is not laid out again, but keeps that layout
+    /// wherever its segment goes.
     std::optional<DimensionLayout> layout_;
 };
 
