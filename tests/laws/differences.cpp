@@ -1,5 +1,7 @@
 #include "laws/differences.h"
 
+#include "laws/random_reviewer.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -244,7 +246,7 @@ std::string OrderDifferences(const std::vector<Json>& expected, const std::vecto
 
 bool IsReadoutName(std::string_view name)
 {
-    return name.starts_with("Measurement:") || name.starts_with("Angle:");
+    return (name.starts_with("Measurement:") || name.starts_with("Angle:")) && !RandomReviewer::IsReviewersWords(name);
 }
 
 } // namespace vexal

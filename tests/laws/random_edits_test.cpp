@@ -74,11 +74,14 @@ protected:
     void Begin(bool onAFile = false)
     {
         host::ReplaceFile("mark.stamp", "symbol 0 0 2 1\npolyline 0 0 2 0 2 1 0 0\nend\n");
+        // Every other seed an older file, whose markups were written by other programs and before types were saved.
+        const char* file = GetParam() % 2 ? VEXAL_LAWS "/reviewers_sheet.xml" : VEXAL_LAWS "/older_sheet.xml";
         if (onAFile)
-            Do("load \"" VEXAL_LAWS "/reviewers_sheet.xml\"\n"
-               R"(do CreateCustomStampCmd 21=6 22=0 23="A1" 29="compared" 25=1200.0 26=1200.0 33=-1s
+            Do("load \"" + std::string(file)
+               + "\"\n"
+                 R"(do CreateCustomStampCmd 21=6 22=0 23="A1" 29="compared" 25=1200.0 26=1200.0 33=-1s
                   do CreatePolyline2DCmd 21=7 22=0 23="A1" 122="Polyline" 24=[6 14 8 15 10 14 11 16] 35=1)"
-               " StartArrowStyle=6 EndArrowStyle=0");
+                 " StartArrowStyle=6 EndArrowStyle=0");
         else
             Do(R"(stamp "mark" "mark.stamp" # any stream that starts "symbol 0 0 2 1")");
         for (int i = 0; i < 4; ++i)
@@ -115,6 +118,7 @@ protected:
     {
         const std::size_t before = Done();
         reviewer_.Edit();
+        ReviewersWordsStay();
         if (Done() == before) {
             EXPECT_EQ(Differences(states_.at(before), Now()), "") << "a change that is no step of the history";
             states_[before] = Now();
@@ -145,13 +149,25 @@ protected:
     {
         Do("click -100 -100");
         const State before = Now();
+        const std::vector<Json> listed = Markups();
         Do("do DeleteDrawObjectCmd 1=" + markup["id"].dump() + " 2=\"A1\"");
         EXPECT_FALSE(Model(markup["id"]));
         Do("undo");
         const State after = Now();
         EXPECT_EQ(Differences(before, after), "") << "after a delete and its undo";
+        EXPECT_EQ(Locks(listed), Locks(Markups())) << "after a delete and its undo";
         // Nothing is selected, so nothing is raised: the undo puts the markup back where it was drawn.
         EXPECT_EQ(OrderDifferences(before.drawn, after.drawn), "") << "after a delete and its undo";
+    }
+
+    /// Each markup's id and lock, which the saved file holds only for markups with a record.
+    static std::vector<std::pair<MarkupId, int>> Locks(const std::vector<Json>& markups)
+    {
+        std::vector<std::pair<MarkupId, int>> locks;
+        for (const Json& markup : markups)
+            locks.emplace_back(markup["id"], markup["lock"]);
+        std::ranges::sort(locks);
+        return locks;
     }
 
     /// Loading takes the third phrase of a text stamp for its signature, and sets it to the right.
@@ -211,6 +227,19 @@ protected:
         if (const std::size_t at = xml.find(key); at != xml.npos)
             xml.erase(at, xml.find('"', at + key.size()) + 1 - at);
         return xml;
+    }
+
+    /// A name or label that the reviewer gives a measurement is theirs, however much it looks like a readout.
+    void ReviewersWordsStay()
+    {
+        const auto words = reviewer_.TakeLastWords();
+        if (!words)
+            return;
+        for (const Json& markup : Markups()) {
+            if (markup["id"].dump() == words->id) {
+                EXPECT_EQ(markup[words->field], words->text) << "the reviewer's words were replaced: " << markup;
+            }
+        }
     }
 
     /// A measurement's readout name shows the readout that it draws, or only the prefix where it draws none.

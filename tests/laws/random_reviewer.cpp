@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 3> kKinds[] = {
     {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 122="Polyline" 24=[$6{| $2 $3}])", kFill, kArrows},
     {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 122={"Freehand"|"FreehandHighlighter"} 30=true 24=[$6])"},
     {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 122="Polygon Cloud" 25=1 24=[$5 $2 $3])"},
-    {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31=2 24=[{$4|$5}])", kFont, kArrows},
-    {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31={3|4} 24=[{$5|$6}])", kFont, kFill},
+    {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31=2 24=[{$4|$5|$6|$5 $2}])", kFont, kArrows},
+    {R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31={3|4} 24=[{$5|$6|$6 $2}])", kFont, kFill},
     {R"(angle $1 $4 {0~90} {100~180})", kFont},
     {R"(do CreateTextCmd 1=$1 2="A1" 3=0 30=true 21=$2 22=$3 23={1~3} 25=0.5 26=0.5 24={true|false} 29={0.0|0.08})"
      R"( 28={false|false|true} 32={0.0|0.0|-20.0} 27=text("{Check|Is this door wide enough?}"))",
@@ -138,6 +138,22 @@ void RandomReviewer::Create()
         {NewId(), Text(at.x), Text(at.y), Path(at, 2), Path(at, 3), Path(at, 6)});
 }
 
+/// $1 is the id, $2 and $3 a place, and $4 and $5 paths of three and two points from there to a tip.
+constexpr std::string_view kAnyPart =
+    R"({do CreateRectangleCmd 1=$1 2="A1" 3=0 21=0.8 22=0.5 23=$2 24=$3 25=0.0)"
+    R"(|do CreateEllipse2DCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.5 24=0.3 8=0.0)"
+    R"(|do CreatePolyline2DCmd 21=$1 22=0 23="A1" 122="Polyline" 24=[$4])"
+    R"(|do CreatePolyline2DCmd 21=$1 22=0 23="A1" 25=1 24=[$4 $2 $3])"
+    R"(|do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31=2 24=[$5])"
+    R"(|do CreatePolyline2DCmd 21=$1 22=0 23="A1" 32=true 31=3 24=[$4])"
+    R"(|do CreateTagCmd 1=$1 2="A1" 3=0 24=1 21=1.0 22=$2 23=$3|do CreateTagCmd 1=$1 2="A1" 3=0 24=3 21=1.0 22=$2 23=$3})";
+
+void RandomReviewer::SayPart(std::string_view role, const std::string& id, Point at, Point tip)
+{
+    Say(role, {id, Text(at.x), Text(at.y), Text(at) + " " + Text(at + Point{0.25, 0}) + " " + Text(tip),
+               Text(at) + " " + Text(tip)});
+}
+
 void RandomReviewer::CreateCallout(Point at)
 {
     constexpr std::string_view kBodies[] = {
@@ -147,67 +163,91 @@ void RandomReviewer::CreateCallout(Point at)
     };
     const std::size_t body = Below(3);
     std::size_t cloud = Below(3);
-    // Now and then a part of the wrong kind, for which the callout must build nothing.
-    const std::size_t odd = Below(16);
+    // Now and then a part of another curve kind, or no body at all.
+    const std::size_t other = Below(12);
     const Point tip = Around(at + Point{3, 0}, 1.5);
     const std::string bodyId = NewId(), leaderId = NewId(), textId = NewId(), targetId = NewId();
 
     // Mostly made in one step; now and then from parts already on the sheet, which its undo must give back as they
-    // were.
+    // were, locks included.
     const bool fromParts = OneIn(4);
-    std::string script = fromParts ? "" : "group\n";
+    std::vector<std::string> parts;
     const Console console = std::exchange(run_, [&](const std::string& statement) {
-        script += statement + "\n";
+        parts.push_back(statement);
         return std::vector<Json>();
     });
-    if (odd == 0) {
-        Say(R"(do CreateEllipse2DCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.75 24=0.5 8=0.0)",
-            {targetId, Text(tip.x + 0.75), Text(tip.y)});
-        cloud = 1;
-    } else if (cloud == 1)
-        Say(R"(do CreateRectangleCmd 1=$1 2="A1" 3=0 26=1 21=1.5 22=1.0 23=$2 24=$3 25=0.0)",
-            {targetId, Text(tip.x + 0.75), Text(tip.y)});
-    if (cloud == 2)
+    if (other == 0)
+        cloud = std::max<std::size_t>(cloud, 1);
+    const Point targetAt = tip + Point{0.75, 0};
+    if (other == 0)
+        SayPart(kAnyPart, targetId, targetAt, targetAt + Point{1, 1});
+    else if (cloud == 1)
+        SayPart(R"(do CreateRectangleCmd 1=$1 2="A1" 3=0 26=1 21=1.5 22=1.0 23=$2 24=$3 25=0.0)", targetId, targetAt,
+                tip);
+    else if (cloud == 2)
         Say(R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 25=1 35=2 24=[$2 $3 $4 $2])",
             {targetId, Text(tip), Text(tip + Point{1.5, 1}), Text(tip + Point{1, -1})});
-    if (odd == 1)
-        Say(R"(do CreateEllipse2DCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.5 24=0.3 8=0.0)",
-            {bodyId, Text(at.x), Text(at.y)});
-    else
-        Say(kBodies[body], {bodyId, Text(at.x), Text(at.y)});
-    if (odd == 2)
-        Say(R"(do CreateRectangleCmd 1=$1 2="A1" 3=0 21=0.5 22=0.2 23=$2 24=$3 25=0.0)",
-            {leaderId, Text(at.x + 0.75), Text(at.y)});
+    const bool bodiless = other == 1;
+    if (!bodiless)
+        SayPart(other == 2 ? kAnyPart : kBodies[body], bodyId, at, tip);
+    if (other == 3)
+        SayPart(kAnyPart, leaderId, at + Point{0.5, 0}, tip);
     else
         Say(R"(do CreatePolyline2DCmd 21=$1 22=0 23="A1" 35=1 24=[$2 $3 $4])",
             {leaderId, Text(at + Point{0.5, 0}), Text(at + Point{0.75, 0}), Text(tip)});
     Say(R"(do CreateTextCmd 1=$1 2="A1" 3=0 21=$2 22=$3 23=0.6 25=0.3 26=0.3 24={true|false} 27=text("D4"))"
         R"( 50014="$4")",
         {textId, Text(at.x - 0.3), Text(at.y - 0.15), "11|False|1|11|True|True|"});
-    Say(std::string(R"(do CreateShapeCmd 21=$1 22=0 23="A1" 30=$2s 25=$3 26=$4 27=$5$6)")
+    Say(std::string(R"(do CreateShapeCmd 21=$1 22=0 23="A1" 30=$2s$3 26=$4 27=$5$6)")
             .append(kPen)
             .append(kFill)
             .append(kArrows)
             .append(kFont),
-        {NewId(), std::to_string(body + 3 * cloud), bodyId, leaderId, textId, cloud > 0 ? " 24=" + targetId : ""});
+        {NewId(), std::to_string(body + 3 * cloud), bodiless ? "" : " 25=" + bodyId, leaderId, textId,
+         cloud > 0 ? " 24=" + targetId : ""});
     run_ = console;
-    if (fromParts)
-        script.pop_back();
-    run_(fromParts ? script : script + "end");
+    const std::string create = parts.back();
+    parts.pop_back();
+    if (!fromParts) {
+        std::string group = "group\n";
+        for (const std::string& part : parts)
+            group += part + "\n";
+        run_(group + create + "\nend");
+        return;
+    }
+    for (const std::string& part : parts)
+        run_(part);
+    // Where the body and the leader meet, so that the click finds one of them.
+    if (OneIn(2)) {
+        Say("click $1", {Text(at + Point{0.5, 0})});
+        Say("menu lock");
+        Say("click -100 -100");
+    }
+    run_(create);
 }
 
 void RandomReviewer::Edit()
 {
     using Self = RandomReviewer;
-    constexpr void (Self::*kEdits[])() = {&Self::Create,         &Self::Create,
-                                          &Self::Drag,           &Self::Drag,
-                                          &Self::DragGrip,       &Self::DragGrip,
-                                          &Self::DragGrip,       &Self::Format,
-                                          &Self::Format,         &Self::Type,
-                                          &Self::Type,           &Self::ChangeLeaders,
-                                          &Self::ChangeRecord,   &Self::UseMenu,
-                                          &Self::UseMenu,        &Self::RenameMeasurement,
-                                          &Self::ChangeSettings, &Self::ResizeCalloutText};
+    constexpr void (Self::*kEdits[])() = {&Self::Create,
+                                          &Self::Create,
+                                          &Self::Drag,
+                                          &Self::Drag,
+                                          &Self::DragGrip,
+                                          &Self::DragGrip,
+                                          &Self::DragGrip,
+                                          &Self::Format,
+                                          &Self::Format,
+                                          &Self::Type,
+                                          &Self::Type,
+                                          &Self::ChangeLeaders,
+                                          &Self::ChangeRecord,
+                                          &Self::UseMenu,
+                                          &Self::UseMenu,
+                                          &Self::RenameMeasurement,
+                                          &Self::ChangeSettings,
+                                          &Self::ResizeCalloutText,
+                                          &Self::ReshapeMeasurement};
     (this->*kEdits[Below(std::size(kEdits))])();
 }
 
@@ -309,11 +349,36 @@ std::optional<std::string> RandomReviewer::AnyOfType(std::string_view word)
     return ids[Below(ids.size())];
 }
 
+bool RandomReviewer::IsReviewersWords(std::string_view text)
+{
+    return text.ends_with(" to the door") || text.ends_with(" or so");
+}
+
 void RandomReviewer::RenameMeasurement()
 {
-    if (const auto id = AnyOfType("Measurement"))
-        Say(R"(do UpdateMetaDataCmd 1=$1 2="A1" 100={"Name" 101="Hall"|"Name" 101="Corner"|"Label" 101="My label"})",
-            {*id});
+    const auto id = AnyOfType("Measurement");
+    if (!id)
+        return;
+    const std::string field = AnyOf({"Name", "Name", "Label"});
+    const std::string text = AnyOf({"Hall", "Corner", "My label", "Measurement: ~ 3.0 in to the door",
+                                    "Measurement: ~ 2.0 sq in or so", "Angle: 45.0 or so"});
+    Say(R"(do UpdateMetaDataCmd 1=$1 2="A1" 100="$2" 101="$3")", {*id, field, text});
+    lastWords_ = Words{*id, field == "Name" ? "name" : "label", text};
+}
+
+/// New points for a length, a sum of lengths or an area, now and then with a place for its readout.
+void RandomReviewer::ReshapeMeasurement()
+{
+    const auto id = AnyOfType("Measurement");
+    if (!id)
+        return;
+    for (const Json& markup : run_("print markups"))
+        if (markup["id"].dump() == *id && markup["bounds"].size() == 4) {
+            const std::vector<double> bounds = markup["bounds"];
+            const Point from{bounds[0], bounds[1]};
+            Say(R"(do ModifyPolylineCmd 21=$1 23="A1" 24=[{$2|$3|$2 $4|$3 $4}])",
+                {*id, Path(from, 2), Path(from, 3), Text(Around(from, 2))});
+        }
 }
 
 /// What the reviewer sees changes, but not what they made.

@@ -24,6 +24,15 @@ public:
     /// From 0 to below `count`.
     std::size_t Below(std::size_t count) { return random_() % count; }
 
+    /// A name or label that the reviewer gave a measurement in the last edit, which no readout may replace.
+    struct Words
+    {
+        std::string id, field, text;
+    };
+    std::optional<Words> TakeLastWords() { return std::exchange(lastWords_, std::nullopt); }
+    /// Whether the reviewer may have written the text: it begins like a readout, but is their own.
+    static bool IsReviewersWords(std::string_view text);
+
 private:
     using Texts = std::initializer_list<std::string_view>;
 
@@ -39,6 +48,8 @@ private:
     std::string NewId();
     std::string Path(Point from, std::size_t points);
     void CreateCallout(Point at);
+    /// Says a part of a callout of any curve kind: its id, where it goes, and where the path to the tip ends.
+    void SayPart(std::string_view role, const std::string& id, Point at, Point tip);
 
     std::optional<Point> PointOnAMarkup(bool onText = false);
     /// The id of a markup whose type holds that word, if there is one.
@@ -54,12 +65,14 @@ private:
     void ChangeRecord();
     void UseMenu();
     void RenameMeasurement();
+    void ReshapeMeasurement();
     void ChangeSettings();
     void ResizeCalloutText();
 
     std::mt19937 random_;
     Console run_;
     MarkupId lastId_ = 0;
+    std::optional<Words> lastWords_;
 };
 
 } // namespace vexal
