@@ -57,8 +57,11 @@ double Baseline::PlaceOf(Point point) const
 
 double Baseline::HeightOf(Point point) const
 {
-    const double distance = Held(Distance(FootOf(point), point));
     const double side = Dot(point - from_, Up());
+    double distance = Distance(FootOf(point), point);
+    // A foot beyond the largest double has no distance; the distance along the normal, brought near, still holds.
+    if (!std::isfinite(distance))
+        distance = Held(std::abs(Dot(point * kShrink - from_ * kShrink, Up())) / kShrink);
     const bool below = std::isfinite(side) ? side < -kOnTheLine : Dot(point * kShrink - from_ * kShrink, Up()) < 0;
     return below ? -distance : distance;
 }
