@@ -41,7 +41,7 @@ bool CCreateTextCmd::ReadParams(const Params& params)
     angle_ = params.Number(TextCmd_Param_Angle).value_or(0);
     rounded_ = params.Flag(CreateTextCmd_Param_Rounded).value_or(VARIANT_FALSE);
     widthLocked_ = params.Flag(CreateTextCmd_Param_Width_Locked).value_or(VARIANT_FALSE) != VARIANT_FALSE;
-    isMarkup_ = params.Flag(CreateTextCmd_Param_IsMarkup) == VARIANT_TRUE;
+    isMarkup_ = ReadIsMarkup(params, CreateTextCmd_Param_IsMarkup, u"") == VARIANT_TRUE;
     ReadRecordParams(params, CreateTextCmd_Param_View);
     KeepParamsAsRead();
     return true;
@@ -91,7 +91,7 @@ bool CCreateTextCmd::Build(const CommandContext& context, IDrawObject2D3& model)
 
 void CCreateTextCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if ((!isMarkup_ && !NamesARecord()) || !IsOnNamedPage())
+    if (!GetsARecord(ToVariantBool(isMarkup_)))
         return;
     const String name = OnOneLine(GetText(*Query<IText2D>(&model), &IText2D::get_String));
     const StringView type = rounded_ != VARIANT_FALSE ? markup_type::kStamp : markup_type::kText;

@@ -39,15 +39,6 @@ TEST_F(Polylines, EveryKindGoesThroughAReview)
     }
 }
 
-TEST_F(Polylines, AnInstanceIdAloneMakesNoMarkup)
-{
-    Draw(R"(24=[1.0 1.0 4.0 1.0] 14="m1:A1")");
-    EXPECT_EQ(Markups().at(0)["status"], "");
-    EXPECT_EQ(Markups().at(0)["label"], "");
-    EXPECT_THAT(Saved(), testing::Not(HasSubstr("<Record")));
-    ExpectToSurvive(1);
-}
-
 TEST_F(Polylines, AVertexFollowsItsGripAndClosesOnTheOtherEnd)
 {
     Draw(R"(122="Polyline" 24=[2 2 6 2 6 5 3 5])");

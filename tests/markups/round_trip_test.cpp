@@ -77,6 +77,21 @@ TEST_F(RoundTrips, NewModelsThatAreNoMarkupStaySo)
     EXPECT_THAT(Saved(), HasSubstr(R"(IsMarkup="false")"));
 }
 
+TEST_F(RoundTrips, AnInstanceIdAloneMakesNoMarkupAndGivesNoRecord)
+{
+    Run(R"(do CreateTextCmd 1=1 2="A1" 3=0 21=1.0 22=2.0 23=3.0 25=1.0 27=text("plain note") 14="m1:A1")"
+        "\n"
+        R"(do CreateRectangleCmd 1=2 3=0 2="A1" 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0 14="m2:A1")"
+        "\n"
+        R"(do CreatePolyline2DCmd 21=4 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 14="m4:A1")");
+    for (const Json& markup : Markups()) {
+        EXPECT_EQ(markup["status"], "") << markup;
+        EXPECT_EQ(markup["label"], "") << markup;
+        ExpectToSurvive(markup["id"]);
+    }
+    EXPECT_THAT(Saved(), Not(HasSubstr("<Record")));
+}
+
 TEST_F(RoundTrips, AStampThatIsNoMarkupGainsNoRecord)
 {
     host::ReplaceFile(

@@ -37,7 +37,14 @@ void CreateCommandImpl::ReadRecordParams(const Params& params, ParamId viewParam
 
 VARIANT_BOOL CreateCommandImpl::ReadIsMarkup(const Params& params, ParamId id, StringView markupType)
 {
-    return params.Flag(id).value_or(markupType.empty() ? VARIANT_FALSE : VARIANT_TRUE);
+    const std::optional<VARIANT_BOOL> said = params.Flag(id);
+    saysIfMarkup_ = said.has_value();
+    return said.value_or(markupType.empty() ? VARIANT_FALSE : VARIANT_TRUE);
+}
+
+bool CreateCommandImpl::GetsARecord(VARIANT_BOOL isMarkup) const
+{
+    return IsOnNamedPage() && (isMarkup == VARIANT_TRUE || (saysIfMarkup_ && NamesARecord()));
 }
 
 String CreateCommandImpl::GiveLabel(IDrawObject2D3& model, StringView markupType) const

@@ -43,7 +43,11 @@ protected:
 
     /// What the caller says, or else, for a new markup, whether it has a type. A copy of a model that is no markup says
     /// so, and is not made one.
-    static VARIANT_BOOL ReadIsMarkup(const Params& params, ParamId id, StringView markupType);
+    VARIANT_BOOL ReadIsMarkup(const Params& params, ParamId id, StringView markupType);
+
+    /// A markup gets a record on a named page. A model that is no markup gets one only as the copy of one that had it,
+    /// which says that it is none and names that record: an instance id alone makes nothing a markup.
+    bool GetsARecord(VARIANT_BOOL isMarkup) const;
 
     /// Gives the model the label parameter or else its next default label, and answers that.
     String GiveLabel(IDrawObject2D3& model, StringView markupType) const;
@@ -55,6 +59,7 @@ protected:
                                           const std::function<HRESULT(IMarkupRecord&)>& complete = {});
 
     int level_ = 0;
+    bool saysIfMarkup_ = false;           ///< whether the caller said if the model is a markup
     VARIANT_BOOL visible_ = VARIANT_TRUE; ///< whether the new view is shown
     String label_;
 

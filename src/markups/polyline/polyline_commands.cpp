@@ -77,7 +77,6 @@ bool CCreatePolyline2DCmd::ReadParams(const Params& params)
     isSketch_ = params.Flag(PolylineCmd_Param_IsSketch).value_or(VARIANT_FALSE);
     doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);
     isMarkup_ = ReadIsMarkup(params, Cmd_Param_IsMarkup, markupType_);
-    saysIfMarkup_ = params.Flag(Cmd_Param_IsMarkup).has_value();
     placesLabel_ = PlacesLabel(*params.Numbers(PolylineCmd_Param_Points));
     KeepParamsAsRead();
     return true;
@@ -114,10 +113,7 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
 void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    // A copy of a model that is no markup says so, and names the record that it had; an instance id alone makes
-    // nothing a markup.
-    const bool keepsItsRecord = saysIfMarkup_ && NamesARecord();
-    if ((isMarkup_ != VARIANT_TRUE && !keepsItsRecord) || doAddLabel_ != VARIANT_TRUE || !IsOnNamedPage())
+    if (!GetsARecord(isMarkup_) || doAddLabel_ != VARIANT_TRUE)
         return;
 
     const String label =

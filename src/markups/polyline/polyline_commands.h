@@ -32,7 +32,6 @@ private:
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
     bool placesLabel_ = false;
-    bool saysIfMarkup_ = false; ///< whether IsMarkup was given
     /// Those that a measurement's views had written when its creation was undone, for the redo to give back.
     String readoutNames_;
 };

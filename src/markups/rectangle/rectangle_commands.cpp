@@ -57,7 +57,7 @@ bool CCreateRectangleCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
 void CCreateRectangleCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& model)
 {
-    if ((isMarkup_ == VARIANT_TRUE || NamesARecord()) && IsOnNamedPage())
+    if (GetsARecord(isMarkup_))
         AddMarkupRecord(context, model,
                         {.type = markupType_, .category = markupType_, .label = GiveLabel(model, markupType_)});
 }
