@@ -38,7 +38,7 @@ bool WrittenReadoutNames::Read(StringView name, StringView value)
     return true;
 }
 
-ReadoutNaming::ReadoutNaming(StringView written)
+ReadoutNaming::ReadoutNaming(StringView written) : judged_(!written.empty())
 {
     for (std::size_t start = 0; start < written.size();) {
         const std::size_t end = std::min(written.find(kLineBreak, start), written.size());
@@ -52,7 +52,8 @@ String ReadoutNaming::Written() const
     String text;
     for (const String& name : written_)
         text.append(text.empty() ? u"" : StringView(&kLineBreak, 1)).append(name);
-    return text;
+    // A line break alone says that the names were judged and none was the view's.
+    return text.empty() && judged_ ? String(1, kLineBreak) : text;
 }
 
 void ReadoutNaming::Note(const String& name)
@@ -79,9 +80,14 @@ ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, int prefix
     const auto isOwn = [&](StringView text) {
         if (text.empty() || text == start || text == owned.wanted)
             return true;
-        if (!written_.empty())
+        if (judged_)
             return std::ranges::find(written_, text) != written_.end();
-        return text.starts_with(start) && isOtherUnit && isOtherUnit(text.substr(start.size()));
+        // Nothing is written yet, as after a load: what the file brought is the view's own when it is the prefix and a
+        // readout of this measurement in some unit. It is judged once, so that any name given later is the reviewer's.
+        const bool looksWritten = text.starts_with(start) && isOtherUnit && isOtherUnit(text.substr(start.size()));
+        if (looksWritten)
+            Note(String(text));
+        return looksWritten;
     };
     const StringView name = record.Get(RecordField::Name);
     if (name == owned.wanted)
@@ -89,6 +95,7 @@ ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, int prefix
     owned.name = name != owned.wanted && isOwn(name);
     const StringView label = record.Get(RecordField::Label);
     owned.label = label != owned.wanted && LabelFollowsName(record) && isOwn(label);
+    judged_ = true;
     return owned;
 }
 

@@ -45,8 +45,8 @@ public:
     String Written() const;
 
     /// Whether the record holds a name of the view's own, or a label that follows it, that `readout` has outdated.
-    /// None and the bare prefix are always its own; before any view has written a name, as after a load, so is the
-    /// prefix with a readout that the view gives for the measurement in some unit.
+    /// None and the bare prefix are always its own; at the first look before any view has written a name, as after a
+    /// load, so is the prefix with a readout that the view gives for the measurement in some unit.
     bool Outdates(IMarkupRecord& record, int prefix, StringView readout, const ReadsInAnotherUnit& isOtherUnit);
 
     /// Brings the view's own name and label up to `readout`.
@@ -64,6 +64,8 @@ private:
     void Note(const String& name);
 
     std::vector<String> written_;
+    /// Whether the names that the record had when nothing was written yet have been judged.
+    bool judged_ = false;
 };
 
 } // namespace vexal

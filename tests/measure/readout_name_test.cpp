@@ -135,6 +135,13 @@ TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
     Run("group\n" + std::string(kLength) + "\n"
         + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 3.0 in to the door")" + "\nend");
     EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in to the door");
+
+    // After a load, too, where the view has written nothing yet: only what the file brought may be taken for its own.
+    LoadSheet("");
+    Run(std::string(kLength) + "\n" + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Door width")");
+    Reload();
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 76 mm")");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 76 mm");
 }
 
 TEST_F(ReadoutName, AnyReadoutNameThatTheViewGaveFollowsTheSheetWhenAnUndoBringsItBack)
