@@ -179,17 +179,24 @@ TEST_F(LengthMeasurement, RegainsItsLabelPointWhenACommandGivesItTwo)
     EXPECT_TRUE(Near(Points(), {1, 1, 3, 1, 2, 1.525}));
 }
 
-TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndKeepsItsLayout)
+TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndIsLaidOutByItsPointsAlone)
 {
+    Create("1 1 4 1 9 9 8 8");
+    Run("click -100 -100");
+    const auto laidOut = Drawing();
+
+    LoadSheet("");
     Create("1 1 4 1 2.5 2");
     Run("click 2.5 1.875");
     EXPECT_EQ(Drawing(2).size(), 3U);
-    const auto laidOut = Drawing();
 
-    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 2.5 2 9 9])");
+    // Drawn as it would be after a delete and its undo, or a reload, which know nothing of the label it had.
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 9 9 8 8])");
     EXPECT_TRUE(Drawing(2).empty());
+    EXPECT_TRUE(Near(Points(), {1, 1, 4, 1, 9, 9, 8, 8}));
+    Run("click -100 -100");
     EXPECT_TRUE(SameDrawing(Drawing(), laidOut));
-    EXPECT_TRUE(Near(Points(), {1, 1, 4, 1, 2.5, 2, 9, 9}));
+    ExpectToSurvive(1);
 
     LoadSheet("");
     Create("1 1 4 1 9 9 8 8");
@@ -214,15 +221,20 @@ TEST_F(LengthMeasurement, OfMoreThanThreePointsTakesItsReadoutAlongWithItsSegmen
 
 TEST_F(LengthMeasurement, KeepsALabelPointThatACommandGivesWithNewEnds)
 {
-    Create("1.0 1.0 4.0 1.0");
-    const std::string unplaced = Saved();
-    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
-    EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
-    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
-    Run("undo");
-    EXPECT_EQ(Saved(), unplaced);
-    Run("redo");
-    ExpectToSurvive(1);
+    // Neither a length whose label the view placed nor one of more than three points has a label of the reviewer's.
+    for (const char* points : {"1.0 1.0 4.0 1.0", "1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0"}) {
+        SCOPED_TRACE(points);
+        LoadSheet("");
+        Create(points);
+        const std::string unplaced = Saved();
+        Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
+        EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
+        EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
+        Run("undo");
+        EXPECT_EQ(Saved(), unplaced);
+        Run("redo");
+        ExpectToSurvive(1);
+    }
 }
 
 TEST_F(LengthMeasurement, TurnsWithItsText)

@@ -1,6 +1,7 @@
 #include "measure/length/length_view.h"
 
 #include "framework/view/pen.h"
+#include "measure/length/dimension_layout.h"
 #include "measure/length/length_grips.h"
 
 namespace vexal {
@@ -49,33 +50,16 @@ void DrawDimensionLine(VexalOverlay& overlay, FormatProperties& format, const Ba
     overlay.AddInchLine(to, Held(to + kOutsideArrowLength * measured.Along()));
 }
 
-/// The label's place in the frame of the segment, and back.
-Point InFrameOf(const Baseline& measured, Point label)
-{
-    const Point offset = label - measured.Middle();
-    return {Dot(offset, measured.Along()), Dot(offset, measured.Up())};
-}
-
-Point OnPage(const Baseline& measured, Point framed)
-{
-    return measured.Middle() + framed.x * measured.Along() + framed.y * measured.Up();
-}
-
 } // namespace
 
 Readout CLength2DView::DrawMeasurement(const Drawing& drawing)
 {
     const auto& [overlay, model, format, points] = drawing;
     const Baseline measured(points[0], points[1]);
-    DimensionLayout layout;
-    if (points.size() <= 3 || !layout_) {
-        layout = PlaceLabelPoint(model, measured, points);
-        layout_ = layout;
-        layout_->label = InFrameOf(measured, layout.label);
-    } else {
-        layout = *layout_;
-        layout.label = OnPage(measured, layout_->label);
-    }
+    // Laid out from the points alone, so that a length draws alike after an undo, a reload or as a copy. One of more
+    // than three points has no label point: its readout stands above the middle of its first segment, wherever that
+    // goes.
+    const DimensionLayout layout = PlaceLabelPoint(model, measured, points);
     Readout readout = ReadLength(drawing, points.first(2));
 
     SetPen(drawing);
