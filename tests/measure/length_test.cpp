@@ -237,6 +237,23 @@ TEST_F(LengthMeasurement, KeepsALabelPointThatACommandGivesWithNewEnds)
     }
 }
 
+TEST_F(LengthMeasurement, DrawsALabelPointThatItDoesNotSaveWhereItsEndsPutIt)
+{
+    // A callout whose leader is a length carries the length's unsaved label point as the leader's tip when its body
+    // is dragged.
+    Run(R"(group
+do CreateTagCmd 1=2 2="A1" 3=0 24=1 21=1.0 22=11.805477 23=3.572074
+do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=2 24=[12.305477 3.572074 15.332884 4.658862]
+do CreateTextCmd 1=3 2="A1" 3=0 21=11.505477 22=3.422074 23=0.6 25=0.3 26=0.3 24=true 27=text("D4")
+do CreateShapeCmd 21=4 22=0 23="A1" 30=1s 25=2 26=1 27=3
+end
+click 12.204115 3.854432
+drag 11.31 3.07 10.235244 4.293307 8.869595 5.9882134)");
+    EXPECT_EQ(Saved("Leader", "Points"), "14.221616399999998 5.0301437 15.332884 5.0301437");
+    EXPECT_TRUE(Near(Points(), {14.2216164, 5.0301437, 15.332884, 5.0301437, 14.77725, 5.5551437}));
+    ExpectToSurvive(4);
+}
+
 TEST_F(LengthMeasurement, TurnsWithItsText)
 {
     Run("set decimal-precision 2");

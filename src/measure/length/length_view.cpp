@@ -1,6 +1,7 @@
 #include "measure/length/length_view.h"
 
 #include "framework/view/pen.h"
+#include "interfaces/dimension.h"
 #include "measure/length/dimension_layout.h"
 #include "measure/length/length_grips.h"
 
@@ -9,14 +10,23 @@ namespace {
 
 constexpr double kOutsideArrowLength = 0.2;
 
+/// Whether the length saves its third point. One that it does not save is the view's own, and stands where the view
+/// places it afresh after a reload, whatever has moved it since.
+bool SavesLabelPoint(IPolyline2D& model)
+{
+    const auto state = Query<IDimensionState>(&model);
+    LONG saves = 1;
+    return !state || Failed(state->get_NewVersion(&saves)) || saves != 0;
+}
+
 DimensionLayout PlaceLabelPoint(IPolyline2D& model, const Baseline& measured, std::span<const Point> points)
 {
-    const bool hasLabel = points.size() == 3;
+    const bool hasLabel = points.size() == 3 && SavesLabelPoint(model);
     const auto layout = PlaceDimension(measured, hasLabel ? std::optional(points[kLengthLabelIndex]) : std::nullopt);
     const auto changing = Query<IPolyline2DModify>(&model);
     if (!changing || !IsFinite(layout.label))
         return layout;
-    if (hasLabel)
+    if (points.size() == 3)
         changing->PutPointAt(kLengthLabelIndex, layout.label.x, layout.label.y);
     else if (points.size() == 2)
         changing->AddPoint(layout.label.x, layout.label.y);
