@@ -179,17 +179,24 @@ TEST_F(LengthMeasurement, RegainsItsLabelPointWhenACommandGivesItTwo)
     EXPECT_TRUE(Near(Points(), {1, 1, 3, 1, 2, 1.525}));
 }
 
-TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndKeepsItsLayout)
+TEST_F(LengthMeasurement, OfOtherThanThreePointsHasNoGripsAndIsLaidOutByItsPointsAlone)
 {
+    Create("1 1 4 1 9 9 8 8");
+    Run("click -100 -100");
+    const auto laidOut = Drawing();
+
+    LoadSheet("");
     Create("1 1 4 1 2.5 2");
     Run("click 2.5 1.875");
     EXPECT_EQ(Drawing(2).size(), 3U);
-    const auto laidOut = Drawing();
 
-    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 2.5 2 9 9])");
+    // Drawn as it would be after a delete and its undo, or a reload, which know nothing of the label it had.
+    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1 1 4 1 9 9 8 8])");
     EXPECT_TRUE(Drawing(2).empty());
+    EXPECT_TRUE(Near(Points(), {1, 1, 4, 1, 9, 9, 8, 8}));
+    Run("click -100 -100");
     EXPECT_TRUE(SameDrawing(Drawing(), laidOut));
-    EXPECT_TRUE(Near(Points(), {1, 1, 4, 1, 2.5, 2, 9, 9}));
+    ExpectToSurvive(1);
 
     LoadSheet("");
     Create("1 1 4 1 9 9 8 8");
@@ -214,15 +221,37 @@ TEST_F(LengthMeasurement, OfMoreThanThreePointsTakesItsReadoutAlongWithItsSegmen
 
 TEST_F(LengthMeasurement, KeepsALabelPointThatACommandGivesWithNewEnds)
 {
-    Create("1.0 1.0 4.0 1.0");
-    const std::string unplaced = Saved();
-    Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
-    EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
-    EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
-    Run("undo");
-    EXPECT_EQ(Saved(), unplaced);
-    Run("redo");
-    ExpectToSurvive(1);
+    // Neither a length whose label the view placed nor one of more than three points has a label of the reviewer's.
+    for (const char* points : {"1.0 1.0 4.0 1.0", "1.0 1.0 4.0 1.0 2.5 2.0 7.0 7.0"}) {
+        SCOPED_TRACE(points);
+        LoadSheet("");
+        Create(points);
+        const std::string unplaced = Saved();
+        Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0 2.0 3.0])");
+        EXPECT_TRUE(Near(Drawing().back()["args"], {1.735, 3}));
+        EXPECT_EQ(Saved("Length2D", "Points"), "1. 1. 5. 1. 2. 3.");
+        Run("undo");
+        EXPECT_EQ(Saved(), unplaced);
+        Run("redo");
+        ExpectToSurvive(1);
+    }
+}
+
+TEST_F(LengthMeasurement, DrawsALabelPointThatItDoesNotSaveWhereItsEndsPutIt)
+{
+    // A callout whose leader is a length carries the length's unsaved label point as the leader's tip when its body
+    // is dragged.
+    Run(R"(group
+do CreateTagCmd 1=2 2="A1" 3=0 24=1 21=1.0 22=11.805477 23=3.572074
+do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=2 24=[12.305477 3.572074 15.332884 4.658862]
+do CreateTextCmd 1=3 2="A1" 3=0 21=11.505477 22=3.422074 23=0.6 25=0.3 26=0.3 24=true 27=text("D4")
+do CreateShapeCmd 21=4 22=0 23="A1" 30=1s 25=2 26=1 27=3
+end
+click 12.204115 3.854432
+drag 11.31 3.07 10.235244 4.293307 8.869595 5.9882134)");
+    EXPECT_EQ(Saved("Leader", "Points"), "14.221616399999998 5.0301437 15.332884 5.0301437");
+    EXPECT_TRUE(Near(Points(), {14.2216164, 5.0301437, 15.332884, 5.0301437, 14.77725, 5.5551437}));
+    ExpectToSurvive(4);
 }
 
 TEST_F(LengthMeasurement, TurnsWithItsText)

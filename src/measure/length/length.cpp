@@ -28,7 +28,8 @@ HRESULT CLength2D::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
     return MeasurementModel::InitAfterLoad(pageDescriptor, editor);
 }
 
-/// A length that has not yet been drawn has no label to carry, so any that it is given is placed.
+/// Only a length of three points has a label to carry: one of two has not yet been drawn, and one of more draws its
+/// readout where its points alone put it. Any label that either is given is placed.
 HRESULT CLength2D::IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
                                    VARIANT_BOOL* placed)
 {
@@ -36,7 +37,7 @@ HRESULT CLength2D::IsLabelPlacedBy(double fromX, double fromY, double toX, doubl
         return E_POINTER;
     const std::vector<Point>& points = points_;
     const Point label{labelX, labelY};
-    bool moved = points.size() == 2;
+    bool moved = points.size() != 3;
     if (points.size() == 3) {
         // Where a drag of the ends puts it, up to the rounding of carrying it along.
         constexpr double kCarried = 1e-9;

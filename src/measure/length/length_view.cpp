@@ -1,6 +1,8 @@
 #include "measure/length/length_view.h"
 
 #include "framework/view/pen.h"
+#include "interfaces/dimension.h"
+#include "measure/length/dimension_layout.h"
 #include "measure/length/length_grips.h"
 
 namespace vexal {
@@ -8,14 +10,23 @@ namespace {
 
 constexpr double kOutsideArrowLength = 0.2;
 
+/// Whether the length saves its third point. One that it does not save is the view's own, and stands where the view
+/// places it afresh after a reload, whatever has moved it since.
+bool SavesLabelPoint(IPolyline2D& model)
+{
+    const auto state = Query<IDimensionState>(&model);
+    LONG saves = 1;
+    return !state || Failed(state->get_NewVersion(&saves)) || saves != 0;
+}
+
 DimensionLayout PlaceLabelPoint(IPolyline2D& model, const Baseline& measured, std::span<const Point> points)
 {
-    const bool hasLabel = points.size() == 3;
+    const bool hasLabel = points.size() == 3 && SavesLabelPoint(model);
     const auto layout = PlaceDimension(measured, hasLabel ? std::optional(points[kLengthLabelIndex]) : std::nullopt);
     const auto changing = Query<IPolyline2DModify>(&model);
     if (!changing || !IsFinite(layout.label))
         return layout;
-    if (hasLabel)
+    if (points.size() == 3)
         changing->PutPointAt(kLengthLabelIndex, layout.label.x, layout.label.y);
     else if (points.size() == 2)
         changing->AddPoint(layout.label.x, layout.label.y);
@@ -49,33 +60,16 @@ void DrawDimensionLine(VexalOverlay& overlay, FormatProperties& format, const Ba
     overlay.AddInchLine(to, Held(to + kOutsideArrowLength * measured.Along()));
 }
 
-/// The label's place in the frame of the segment, and back.
-Point InFrameOf(const Baseline& measured, Point label)
-{
-    const Point offset = label - measured.Middle();
-    return {Dot(offset, measured.Along()), Dot(offset, measured.Up())};
-}
-
-Point OnPage(const Baseline& measured, Point framed)
-{
-    return measured.Middle() + framed.x * measured.Along() + framed.y * measured.Up();
-}
-
 } // namespace
 
 Readout CLength2DView::DrawMeasurement(const Drawing& drawing)
 {
     const auto& [overlay, model, format, points] = drawing;
     const Baseline measured(points[0], points[1]);
-    DimensionLayout layout;
-    if (points.size() <= 3 || !layout_) {
-        layout = PlaceLabelPoint(model, measured, points);
-        layout_ = layout;
-        layout_->label = InFrameOf(measured, layout.label);
-    } else {
-        layout = *layout_;
-        layout.label = OnPage(measured, layout_->label);
-    }
+    // Laid out from the points alone, so that a length draws alike after an undo, a reload or as a copy. One of more
+    // than three points has no label point: its readout stands above the middle of its first segment, wherever that
+    // goes.
+    const DimensionLayout layout = PlaceLabelPoint(model, measured, points);
     Readout readout = ReadLength(drawing, points.first(2));
 
     SetPen(drawing);

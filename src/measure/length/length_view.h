@@ -1,7 +1,6 @@
 #pragma once
 
 #include "measure/dimension_view.h"
-#include "measure/length/dimension_layout.h"
 
 namespace vexal {
 
@@ -14,11 +13,6 @@ public:
 
 private:
     Readout DrawMeasurement(const Drawing& drawing) override;
-
-    /// Of the last draw that laid the length out, with its label in the frame of its segment: along it from its
-    /// middle, and up from it. A length of more than three points is not laid out again, but keeps that layout
-    /// wherever its segment goes.
-    std::optional<DimensionLayout> layout_;
 };
 
 } // namespace vexal
