@@ -83,6 +83,11 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
         part.ownFormat = FormatOf(*curve).Clone();
         FormatOf(*curve).SetBase(&FormatOf(model));
         PutPart(model, part.role, curve.Get());
+        // A leader points from its body, as it does when a file brings it in a callout.
+        if (const auto polyline = Query<IPolyline2DRole>(curve); polyline && RoleOf(part.role) == PartRole::Leader) {
+            part.polylineRole = GetValue(*polyline, &IPolyline2DRole::get_Polyline2DRole);
+            polyline->put_Polyline2DRole(Polyline2DRole_Leader);
+        }
         // Asked only of a part, which makes its control as one; the callout's lock then replaces it until undo.
         part.lock = GetValue(*curve, &IDrawObject2D3::get_Lock);
         if (!part.listedAt || Failed(markups->_DeleteItem(curve.Get())))
@@ -149,6 +154,8 @@ void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& 
         PutPart(model, part.role, nullptr);
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
         curve->put_Lock(part.lock, VARIANT_FALSE);
+        if (const auto polyline = Query<IPolyline2DRole>(curve); polyline && part.polylineRole)
+            polyline->put_Polyline2DRole(*part.polylineRole);
         FormatOf(*curve).Adopt(*part.ownFormat);
         GiveRecordBack(context, part);
 
