@@ -82,6 +82,12 @@ void CCreateShapeCmd::OnPlaced(const CommandContext& context, IDrawObject2D3& mo
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
         part.ownFormat = FormatOf(*curve).Clone();
         FormatOf(*curve).SetBase(&FormatOf(model));
+        // A leader is drawn, saved and loaded as one, whatever it was before.
+        if (const auto polyline = Query<IPolyline2DRole>(curve);
+            polyline && part.role == CreateShapeCmd_Param_LeaderID) {
+            part.ownRole = GetValue(*polyline, &IPolyline2DRole::get_Polyline2DRole);
+            polyline->put_Polyline2DRole(Polyline2DRole_Leader);
+        }
         PutPart(model, part.role, curve.Get());
         // Asked only of a part, which makes its control as one; the callout's lock then replaces it until undo.
         part.lock = GetValue(*curve, &IDrawObject2D3::get_Lock);
@@ -149,6 +155,8 @@ void CCreateShapeCmd::OnRemoving(const CommandContext& context, IDrawObject2D3& 
         PutPart(model, part.role, nullptr);
         Query<IDrawObjectModify2D>(curve)->put_Parent(nullptr);
         curve->put_Lock(part.lock, VARIANT_FALSE);
+        if (const auto polyline = Query<IPolyline2DRole>(curve); polyline && part.ownRole)
+            polyline->put_Polyline2DRole(*part.ownRole);
         FormatOf(*curve).Adopt(*part.ownFormat);
         GiveRecordBack(context, part);
 

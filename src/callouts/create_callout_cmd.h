@@ -3,6 +3,7 @@
 #include "callouts/shape_kind.h"
 #include "framework/commands/create_command_impl.h"
 #include "framework/format/format_properties.h"
+#include "interfaces/polyline.h"
 
 namespace vexal {
 
@@ -27,6 +28,8 @@ private:
         int drawnAt = -1;
         /// Its own lock, which the callout's takes over.
         int lock = Lock_Locked;
+        /// The role of a polyline that becomes the leader, which it takes as a loaded one does.
+        std::optional<Polyline2DRole> ownRole{};
         /// The record it had as a markup of its own, while the callout's record stands for it.
         std::unique_ptr<RecordHandle> record{};
         String instanceId{};

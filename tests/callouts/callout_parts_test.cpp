@@ -310,5 +310,26 @@ TEST_F(CalloutParts, ALeaderTakenAwayFromTheMenuComesBackOfItsOwnKind)
     }
 }
 
+// A polyline made without the role of a leader becomes one in a callout, as a loaded leader does: it is drawn the same
+// before and after a reload, and the undo gives it back as it was.
+TEST_F(CalloutParts, APolylineThatBecomesTheLeaderIsDrawnAsALoadedLeaderIs)
+{
+    Run(R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 122="Polyline" 24=[6 5 6.25 5 9 3] StartArrowStyle=6 EndArrowStyle=4)");
+    const auto alone = Drawing();
+    Run("group\n" + kStandardParts[1].second + "\n" + kStandardParts[3].second + R"(
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=1s 25=12 26=20 27=14 StartArrowStyle=6 EndArrowStyle=4
+        end)");
+    const auto drawn = Drawing();
+    Reload();
+    EXPECT_TRUE(SameDrawing(Drawing(), drawn));
+    LoadSheet("");
+    Run(R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 122="Polyline" 24=[6 5 6.25 5 9 3] StartArrowStyle=6 EndArrowStyle=4)");
+    Run("group\n" + kStandardParts[1].second + "\n" + kStandardParts[3].second + R"(
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=1s 25=12 26=20 27=14 StartArrowStyle=6 EndArrowStyle=4
+        end
+        undo)");
+    EXPECT_TRUE(SameDrawing(Drawing(), alone));
+}
+
 } // namespace
 } // namespace vexal
