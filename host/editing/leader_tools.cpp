@@ -42,12 +42,20 @@ Point PlaceForNewTip(IShape2D2& callout, ICurve2D2& body)
     return corner + kFirstTip + kNextTip * GetValue(callout, &IShape2D2::GetAdditionalLeadersCount);
 }
 
-Variant PointsOf(IPolyline2D& leader)
+/// What a copy of `leader` would be made from: the points and the kind, so that the undo of its removal makes the
+/// same leader again, a measurement as one. Only that command tells the points of a measurement without the readout
+/// that the leader places itself.
+std::pair<Variant, Variant> PointsAndKindOf(IPolyline2D& leader)
 {
-    std::vector<double> coordinates(2 * static_cast<std::size_t>(GetValue(leader, &IPolyline2D::get_PointsCount)));
-    double* buffer = coordinates.data();
-    leader.GetPoints(static_cast<int>(coordinates.size()), &buffer);
-    return Variant::Doubles(coordinates);
+    ComPtr<IUnknown> made;
+    leader.MakeCloneCmd(made.Out(), -1, -1, VARIANT_FALSE);
+    const auto clone = Query<IDataChangeCommand>(made);
+    if (!clone)
+        throw Error("the leader cannot say what it is made of");
+    std::pair<Variant, Variant> found;
+    clone->get_Param(PolylineCmd_Param_Points, found.first.Out());
+    clone->get_Param(PolylineCmd_Param_Kind, found.second.Out());
+    return found;
 }
 
 } // namespace
@@ -93,12 +101,14 @@ void Host::RemoveLeader()
     double rotation = 0;
     Point about;
     leader->get_RotationAround(&rotation, &about.x, &about.y);
+    auto [points, kind] = PointsAndKindOf(*leader);
     Transmit(NewCommand(classes::RemoveLeaderCmd,
                         {{LeaderCmd_Param_ID, IdOf(*leader)},
                          {LeaderCmd_Param_ShapeID, IdOf(*callout)},
                          {LeaderCmd_Param_OverlayLevel, LONG{kMarkupOverlay}},
                          {LeaderCmd_Param_Page, workspace.Current().Name()},
-                         {LeaderCmd_Param_PointArray, PointsOf(*leader)},
+                         {LeaderCmd_Param_PointArray, std::move(points)},
+                         {LeaderCmd_Param_Kind, std::move(kind)},
                          {LeaderCmd_Param_Cloud, GetValue(*leader, &ICurve2D2::get_Cloud)},
                          {LeaderCmd_Param_Rotation, rotation},
                          {LeaderCmd_Param_IsSketch, Variant::Bool(GetValue(*leader, &IPolyline2D::get_IsSketch))}}));

@@ -1,6 +1,8 @@
 #include "callouts/leader_commands.h"
 
+#include "framework/format/value_text.h"
 #include "framework/model/model_access.h"
+#include "framework/model/pass_through_attributes.h"
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
 #include "platform/com/activation.h"
@@ -40,12 +42,20 @@ void CopyParam(IDataChangeCommand* from, ParamId fromId, IDataChangeCommand& to,
         to.put_Param(toId, value);
 }
 
-/// Gives `command` what a leader has beside its geometry: its format, and the attributes that it was loaded with.
+/// Gives `command` what a leader has beside its geometry: its format, and what it saves but the leader commands have
+/// no parameter for, as attributes that it reads back as from a file: those it was loaded with, whether it is a
+/// markup, as a reviewer's measurement that became a leader is, and the type that a polyline saves.
 void WriteLeaderStyle(ICurve2D2& leader, IDataChangeCommand& command)
 {
     FormatOf(leader).WriteChangeParams(&command);
-    const auto clone = CloneCommandOf(leader);
-    CopyParam(clone.Get(), Cmd_Param_PassThroughAttributes, command, Cmd_Param_PassThroughAttributes);
+    Variant loaded;
+    if (const auto clone = CloneCommandOf(leader))
+        clone->get_Param(Cmd_Param_PassThroughAttributes, loaded.Out());
+    PassThroughAttributes attributes = PassThroughAttributes::FromParam(loaded);
+    attributes.Keep(u"IsMarkup", BoolToText(GetValue(leader, &IDrawObject2D::get_IsMarkup)));
+    if (const String type = GetText(leader, &IDrawObject2D3::get_MarkupType); IsPolylineType(type))
+        attributes.Keep(u"Type", type);
+    command.put_Param(Cmd_Param_PassThroughAttributes, attributes.ToParam());
 }
 
 /// A callout only appends, so the leaders from `index` on make way and come back.

@@ -248,5 +248,88 @@ TEST_F(CalloutParts, TheMenuRemovesOnlyALeaderThatIsAPolyline)
                                                              "Leader {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}"}));
 }
 
+// A reviewer removes a callout's leader from the menu and takes it back: it comes back of its own kind, a measurement
+// with its readout, and with the type and the record flag that it was saved with. The same for an additional leader
+// that a file gave, and for its copy.
+TEST_F(CalloutParts, ALeaderTakenAwayFromTheMenuComesBackOfItsOwnKind)
+{
+    const Kind leaders[] = {
+        {"polyline of a type", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 122="Polyline" 24=[6 5 6.25 5 9 3])"},
+        {"length with a record", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 32=true 31=2 24=[6 5 9 3])"},
+        {"length with its readout placed",
+         R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 32=true 31=2 24=[6 5 9 3 7 5])"},
+        {"sum of lengths", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 32=true 31=3 24=[6 5 6.25 5 9 3])"},
+        {"area", R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 32=true 31=4 24=[6 5 6.25 5 9 3 6 5])"},
+    };
+    const auto expectBackAsItWas = [&](const std::string& saved, const std::vector<Json>& drawn) {
+        Run("undo\nclick -100 -100");
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_TRUE(SameDrawing(Drawing(), drawn));
+    };
+    for (const Kind& leader : leaders) {
+        SCOPED_TRACE(leader.name);
+        LoadSheet("");
+        // Only a callout without a target has leaders to take away.
+        Run("group\n" + leader.create + "\n" + kStandardParts[1].second + "\n" + kStandardParts[3].second + R"(
+            do CreateShapeCmd 21=10 22=0 23="A1" 30=1s 25=12 26=20 27=14
+            end)");
+        const std::string saved = Saved();
+        const auto drawn = Drawing();
+        ExpectOneStep("click 5 5\nmenu remove-leader");
+        EXPECT_EQ(Saved("Leader", "Points"), "(none)");
+        expectBackAsItWas(saved, drawn);
+        Run("redo");
+        expectBackAsItWas(saved, drawn);
+
+        // As an additional leader, from a file.
+        std::string file = saved;
+        const std::size_t from = file.find("<Leader ");
+        const std::size_t to = file.find("</Leader>", from);
+        ASSERT_NE(to, std::string::npos);
+        const std::string element = file.substr(from + 1, to - from - 1);
+        file.replace(from, to + std::string_view("</Leader>").size() - from,
+                     R"(<Leader Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" Points="6 5 6.25 5 9 7"/>)"
+                     "\n<Additional"
+                         + element + "</AdditionalLeader>");
+        host::ReplaceFile("leaders.xml", file);
+        LoadSheet("");
+        Run(R"(load "leaders.xml")");
+        const std::string loaded = Saved();
+        ASSERT_NE(loaded.find("<AdditionalLeader"), std::string::npos);
+        const auto loadedDrawing = Drawing();
+        ExpectOneStep("click 5 5\nmenu remove-leader");
+        EXPECT_EQ(Saved("AdditionalLeader", "Points"), "(none)");
+        expectBackAsItWas(loaded, loadedDrawing);
+        ExpectACopyOfTheSameParts();
+        const std::regex additional(R"re(<AdditionalLeader [^>]*>)re");
+        const std::string copied = Saved();
+        std::vector<std::string> tags(std::sregex_token_iterator(copied.begin(), copied.end(), additional),
+                                      std::sregex_token_iterator());
+        ASSERT_EQ(tags.size(), 2U);
+        EXPECT_EQ(tags[1], tags[0]);
+    }
+}
+
+// A polyline made without the role of a leader becomes one in a callout, as a loaded leader does: it is drawn the same
+// before and after a reload, and the undo gives it back as it was.
+TEST_F(CalloutParts, APolylineThatBecomesTheLeaderIsDrawnAsALoadedLeaderIs)
+{
+    Run(R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 122="Polyline" 24=[6 5 6.25 5 9 3] StartArrowStyle=6 EndArrowStyle=4)");
+    const auto alone = Drawing();
+    Run("group\n" + kStandardParts[1].second + "\n" + kStandardParts[3].second + R"(
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=1s 25=12 26=20 27=14 StartArrowStyle=6 EndArrowStyle=4
+        end)");
+    const auto drawn = Drawing();
+    Reload();
+    EXPECT_TRUE(SameDrawing(Drawing(), drawn));
+    LoadSheet("");
+    Run(R"(do CreatePolyline2DCmd 21=20 22=0 23="A1" 122="Polyline" 24=[6 5 6.25 5 9 3] StartArrowStyle=6 EndArrowStyle=4)");
+    Run("group\n" + kStandardParts[1].second + "\n" + kStandardParts[3].second + R"(
+        do CreateShapeCmd 21=10 22=0 23="A1" 30=1s 25=12 26=20 27=14 StartArrowStyle=6 EndArrowStyle=4
+        end
+        undo)");
+    EXPECT_TRUE(SameDrawing(Drawing(), alone));
+}
+
 } // namespace
 } // namespace vexal

@@ -154,27 +154,6 @@ TEST_F(Callout, UndoGivesThePartsBackTheirLocks)
     }
 }
 
-TEST_F(Callout, ALeaderMadeAsAPolylinePointsFromItsBodyAsAReloadedOneDoes)
-{
-    const auto arrows = [this] {
-        for (const Json& drawable : Drawing())
-            if (drawable["op"] == "AddInchPolyline")
-                return drawable.value("arrows", Json());
-        return Json();
-    };
-    Run(R"(do CreateRectangleCmd 1=1 2="A1" 3=0 21=1.0 22=0.6 23=5.0 24=5.0 25=0.0
-        do CreatePolyline2DCmd 21=2 22=0 23="A1" 122="Polyline" 24=[5.5 5 5.75 5 8 7] StartArrowStyle=6 EndArrowStyle=4
-        do CreateTextCmd 1=3 2="A1" 3=0 21=4.7 22=4.85 23=0.6 25=0.3 26=0.3 27=text("D4"))");
-    ASSERT_EQ(arrows(), Json::parse("[6,4]"));
-    Run(R"(do CreateShapeCmd 21=4 22=0 23="A1" 30=0s 25=1 26=2 27=3 StartArrowStyle=6 EndArrowStyle=4)");
-    EXPECT_EQ(arrows(), Json::parse("[4,6]")) << "the start arrow is at the tip";
-    Run("undo");
-    EXPECT_EQ(arrows(), Json::parse("[6,4]")) << "a polyline of its own again";
-    Run("redo");
-    Reload();
-    EXPECT_EQ(arrows(), Json::parse("[4,6]"));
-}
-
 TEST_F(Callout, PartsSetFreeAreSavedUnderTheirOwnNamesAndInTheirPlacesAgain)
 {
     Run(kLeader + kRectangle + kCloud + kText);

@@ -67,10 +67,28 @@ Variant PassThroughAttributes::ToParam() const
     return ArrayVariant({std::move(texts)});
 }
 
-void PassThroughAttributes::HandOver(const VARIANT& param, IPersistable2& model)
+namespace {
+
+const std::vector<Bstr>* TextsIn(const VARIANT& param)
 {
     const SAFEARRAY* array = ArrayIn(param);
-    const auto* texts = array ? std::get_if<std::vector<Bstr>>(&array->elements) : nullptr;
+    return array ? std::get_if<std::vector<Bstr>>(&array->elements) : nullptr;
+}
+
+} // namespace
+
+PassThroughAttributes PassThroughAttributes::FromParam(const VARIANT& param)
+{
+    PassThroughAttributes attributes;
+    const auto* texts = TextsIn(param);
+    for (std::size_t i = 0; texts && i + 1 < texts->size(); i += 2)
+        attributes.Keep((*texts)[i].View(), (*texts)[i + 1].View());
+    return attributes;
+}
+
+void PassThroughAttributes::HandOver(const VARIANT& param, IPersistable2& model)
+{
+    const auto* texts = TextsIn(param);
     for (std::size_t i = 0; texts && i + 1 < texts->size(); i += 2) {
         // An instance id would register the model behind its command's back.
         if ((*texts)[i].View() != kInstanceIdAttribute)

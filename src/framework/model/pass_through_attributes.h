@@ -18,8 +18,9 @@ public:
 
     bool IsEmpty() const { return attributes_.empty(); }
 
-    /// The form of `Cmd_Param_PassThroughAttributes`, and the way from it into a new model.
+    /// The form of `Cmd_Param_PassThroughAttributes`, the way back from it, and the way from it into a new model.
     Variant ToParam() const;
+    static PassThroughAttributes FromParam(const VARIANT& param);
     static void HandOver(const VARIANT& param, IPersistable2& model);
 
 private:
