@@ -12,6 +12,11 @@ bool operator==(const Font& one, const Font& other)
     return one.face == other.face && one.points == other.points && one.style == other.style;
 }
 
+bool operator!=(const Font& one, const Font& other)
+{
+    return !(one == other);
+}
+
 /// A few characters measured as a phrase would be: when they measure the same, so does every phrase.
 std::vector<double> Probe(ITextEdit* owner, double zoom, bool& byOwner)
 {
@@ -27,51 +32,66 @@ std::vector<double> Probe(ITextEdit* owner, double zoom, bool& byOwner)
 
 } // namespace
 
-void MeasuredWidths::Begin(ITextEdit* owner, double zoom)
+bool MeasuredWidths::Begin(ITextEdit* owner, double zoom)
 {
     Scale scale{owner, zoom, false, {}};
     scale.probe = Probe(owner, zoom, scale.measuredByOwner);
-    if (scale != scale_)
+    const bool isSame = scale == scale_;
+    if (!isSame)
         kept_.clear();
     scale_ = std::move(scale);
-    used_.clear();
+    ++layout_;
+    used_ = 0;
+    return isSame;
 }
 
 const std::vector<double>* MeasuredWidths::Reuse(const ITextPhrase& phrase, const Font& font, StringView text)
 {
-    const auto fits = [&](const Entry& entry) { return entry.font == font && entry.text == text; };
-    if (const auto used = used_.find(&phrase); used != used_.end())
-        return fits(used->second) ? &used->second.widths : nullptr;
     const auto kept = kept_.find(&phrase);
-    if (kept == kept_.end() || !fits(kept->second))
+    if (kept == kept_.end() || kept->second.font != font || kept->second.text != text)
         return nullptr;
-    return &used_.insert(kept_.extract(kept)).position->second.widths;
+    MarkUsed(kept->second);
+    return &kept->second.widths;
 }
 
-void MeasuredWidths::Keep(const ITextPhrase& phrase, Font font, StringView text, std::span<const double> widths)
+void MeasuredWidths::Keep(const ITextPhrase& phrase, const Font& font, StringView text, std::span<const double> widths)
 {
-    used_.insert_or_assign(&phrase, Entry{std::move(font), String(text), {widths.begin(), widths.end()}});
+    Entry& entry = kept_[&phrase];
+    MarkUsed(entry);
+    entry.font = font;
+    entry.text = text;
+    entry.widths.assign(widths.begin(), widths.end());
 }
 
+void MeasuredWidths::MarkUsed(Entry& entry)
+{
+    if (entry.layout != layout_)
+        ++used_;
+    entry.layout = layout_;
+}
+
+/// Those of phrases gone are forgotten once they are as many as those in use, so that each layout pays for its own.
 void MeasuredWidths::End()
 {
-    kept_ = std::move(used_);
-    used_.clear();
+    if (kept_.size() > 2 * used_)
+        std::erase_if(kept_, [&](const auto& kept) { return kept.second.layout != layout_; });
 }
 
 TextLayout::TextLayout(const Phrases& phrases, ITextEdit* owner, double zoom, double widthLimit,
                        MeasuredWidths* measured)
-    : zoom_(zoom)
+    : zoom_(zoom), widthLimit_(widthLimit)
 {
     if (phrases.empty())
         return;
     if (measured)
         measured->Begin(owner, zoom);
     std::vector<std::size_t> ends;
+    std::vector<Font> fonts;
     bool lastReused = false;
     for (const auto& phrase : phrases) {
-        lastReused = Measure(*phrase, phrase->get_String(), owner, measured);
+        lastReused = Measure(*phrase, fonts.emplace_back(FontOf(*phrase)), phrase->get_String(), owner, measured);
         ends.push_back(text_.size());
+        laidOut_.push_back({phrase, phrase->GetHorizontalAlignment()});
     }
     if (measured)
         measured->End();
@@ -88,17 +108,38 @@ TextLayout::TextLayout(const Phrases& phrases, ITextEdit* owner, double zoom, do
             while (ends[index] <= from && index + 1 < ends.size())
                 ++index;
             const std::size_t to = std::min(ends[index], span.end);
-            AddSubline(line, phrases[index], std::exchange(from, to), to);
+            AddSubline(line, phrases[index], fonts[index], std::exchange(from, to), to);
         }
     }
 }
 
-bool TextLayout::Measure(ITextPhrase& phrase, StringView text, ITextEdit* owner, MeasuredWidths* measured)
+/// Each phrase is the one that stood there, with the same alignment, and has kept its font and text.
+bool TextLayout::StillFits(const Phrases& phrases, ITextEdit* owner, double zoom, double widthLimit,
+                           MeasuredWidths& measured) const
+{
+    if (phrases.empty() || phrases.size() != laidOut_.size() || zoom != zoom_ || widthLimit != widthLimit_)
+        return false;
+    bool fits = measured.Begin(owner, zoom);
+    for (std::size_t index = 0; fits && index < phrases.size(); ++index) {
+        ITextPhrase& phrase = *phrases[index];
+        fits = laidOut_[index].phrase.Get() == &phrase && laidOut_[index].alignment == phrase.GetHorizontalAlignment()
+               && measured.Reuse(phrase, FontOf(phrase), phrase.get_String());
+    }
+    if (!fits)
+        return false;
+    measured.End();
+    // The owner is left with the font of the last phrase, as when it measured every phrase.
+    if (owner)
+        owner->GetCharWidths(*phrases.back(), {}, {});
+    return true;
+}
+
+bool TextLayout::Measure(ITextPhrase& phrase, const Font& font, StringView text, ITextEdit* owner,
+                         MeasuredWidths* measured)
 {
     text_ += text;
     widths_.resize(text_.size());
     const auto widths = std::span(widths_).last(text.size());
-    Font font = FontOf(phrase);
     if (const auto* kept = measured ? measured->Reuse(phrase, font, text) : nullptr) {
         std::ranges::copy(*kept, widths.begin());
         return true;
@@ -107,18 +148,19 @@ bool TextLayout::Measure(ITextPhrase& phrase, StringView text, ITextEdit* owner,
         std::ranges::transform(Fonts().Advances(font, text), widths.begin(),
                                [&](double points) { return points * zoom_; });
     if (measured)
-        measured->Keep(phrase, std::move(font), text, widths);
+        measured->Keep(phrase, font, text, widths);
     return false;
 }
 
-void TextLayout::AddSubline(TextLine& line, const ComPtr<ITextPhrase>& phrase, std::size_t from, std::size_t to)
+void TextLayout::AddSubline(TextLine& line, const ComPtr<ITextPhrase>& phrase, const Font& font, std::size_t from,
+                            std::size_t to)
 {
     TextSubline& subline = line.sublines.emplace_back();
     subline.phrase = phrase;
     subline.text = text_.substr(from, to - from);
     subline.advance = WidthBetween(from, to);
 
-    const LineMetrics metrics = MetricsOf(FontOf(*phrase));
+    const LineMetrics metrics = MetricsOf(font);
     line.width += subline.advance;
     line.ascent = std::max(line.ascent, (metrics.height - metrics.baseline) * zoom_);
     line.descent = std::max(line.descent, metrics.baseline * zoom_);

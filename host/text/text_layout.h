@@ -42,11 +42,11 @@ struct TextLine final : ITextLine
 class MeasuredWidths
 {
 public:
-    /// Readies the widths for a layout measured by `owner` at `zoom`.
-    void Begin(ITextEdit* owner, double zoom);
+    /// Readies the widths for a layout measured by `owner` at `zoom`; answers whether they measure as before.
+    bool Begin(ITextEdit* owner, double zoom);
     /// Those kept for `phrase` while its font and text are still these, or none.
     const std::vector<double>* Reuse(const ITextPhrase& phrase, const Font& font, StringView text);
-    void Keep(const ITextPhrase& phrase, Font font, StringView text, std::span<const double> widths);
+    void Keep(const ITextPhrase& phrase, const Font& font, StringView text, std::span<const double> widths);
     /// Forgets the phrases that the layout did not hold.
     void End();
 
@@ -56,6 +56,7 @@ private:
         Font font;
         String text;
         std::vector<double> widths;
+        std::uint64_t layout = 0; ///< the last that used them
     };
     struct Scale
     {
@@ -67,9 +68,12 @@ private:
         bool operator==(const Scale&) const = default;
     };
 
+    void MarkUsed(Entry& entry);
+
     Scale scale_;
     std::unordered_map<const ITextPhrase*, Entry> kept_;
-    std::unordered_map<const ITextPhrase*, Entry> used_;
+    std::uint64_t layout_ = 0;
+    std::size_t used_ = 0; ///< by this layout
 };
 
 /// Phrases measured and broken into lines. Offsets count the UTF-16 units of the whole text.
@@ -84,17 +88,29 @@ public:
 
     /// None for a text without phrases.
     const std::vector<TextLine>& Lines() const { return lines_; }
+    /// Whether a layout of these would be this one, with `measured` the widths that this one was measured with.
+    bool StillFits(const Phrases& phrases, ITextEdit* owner, double zoom, double widthLimit,
+                   MeasuredWidths& measured) const;
     double Width() const;
     double Height() const;
     double WidthBetween(std::size_t from, std::size_t to) const;
 
 private:
     /// Answers whether the widths were kept from before.
-    bool Measure(ITextPhrase& phrase, StringView text, ITextEdit* owner, MeasuredWidths* measured);
-    void AddSubline(TextLine& line, const ComPtr<ITextPhrase>& phrase, std::size_t from, std::size_t to);
+    bool Measure(ITextPhrase& phrase, const Font& font, StringView text, ITextEdit* owner, MeasuredWidths* measured);
+    void AddSubline(TextLine& line, const ComPtr<ITextPhrase>& phrase, const Font& font, std::size_t from,
+                    std::size_t to);
     LineMetrics MetricsOf(const Font& font);
 
+    struct LaidOut
+    {
+        ComPtr<ITextPhrase> phrase; ///< held, so that no other phrase can take its place
+        int alignment;
+    };
+
     double zoom_ = 1;
+    double widthLimit_ = 0;
+    std::vector<LaidOut> laidOut_;
     String text_;
     std::vector<double> widths_;
     std::vector<TextLine> lines_;

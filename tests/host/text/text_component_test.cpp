@@ -44,8 +44,8 @@ TEST(StateString, CarriesAnyTextAndRefusesWhatIsCutOrMalformed)
         EXPECT_FALSE(FromStateString(malformed)) << ToUtf8(malformed);
 }
 
-/// A layout takes the widths of unchanged phrases from the one before: a phrase changed in place, one put in or taken
-/// out, and another zoom each lay out as a fresh copy of the same text does.
+/// A layout takes the widths of unchanged phrases from the one before, or stays when nothing changed: a phrase changed
+/// in place, one put in or taken out, and another zoom each lay out as a fresh copy of the same text does.
 TEST(TextWrapper, LaysOutAfterEachChangeAsAFreshCopy)
 {
     const auto wrapper = MakeObject<TextWrapper>();
@@ -59,7 +59,8 @@ TEST(TextWrapper, LaysOutAfterEachChangeAsAFreshCopy)
         std::string text;
         for (int index = 0; index < laidOut.GetLineCount(); ++index) {
             const ITextLine& line = laidOut.GetLine(index);
-            text += "[" + std::to_string(line.GetLineWidth()) + " " + std::to_string(line.GetLineHeight());
+            text += "[" + std::to_string(line.GetLineWidth()) + " " + std::to_string(line.GetLineHeight()) + " "
+                    + std::to_string(line.GetHorizontalAlignment());
             for (int at = 0; at < line.GetSublineCount(); ++at)
                 text += " " + ToUtf8(line.GetSubline(at).GetSublineString()) + ":"
                         + std::to_string(line.GetSubline(at).GetAdvance());
@@ -69,7 +70,9 @@ TEST(TextWrapper, LaysOutAfterEachChangeAsAFreshCopy)
     };
     const std::function<void()> changes[] = {
         [] {},
+        [] {},
         [&] { phrases[1]->put_String(u"cdcdcd"); },
+        [&] { phrases[2]->SetHorizontalAlignment(1); },
         [&] { phrases[0]->put_Height(20); },
         [&] { wrapper->InsertPhrase(1, *NewPhrase(u"xy", {.height = 8})); },
         [&] { wrapper->RemovePhrase(0); },
