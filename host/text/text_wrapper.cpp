@@ -43,7 +43,8 @@ void TextWrapper::Wrap()
 {
     const double limit = settings_.widthLocked ? settings_.objectWidth - 2 * settings_.window.border
                                                : std::numeric_limits<double>::infinity();
-    layout_ = TextLayout(phrases_, settings_.owner, settings_.zoom, limit);
+    if (!layout_.StillFits(phrases_, settings_.owner, settings_.zoom, limit, measured_))
+        layout_ = TextLayout(phrases_, settings_.owner, settings_.zoom, limit, &measured_);
 }
 
 HRESULT TextWrapper::ChangeFormat(const FormatChange& change)

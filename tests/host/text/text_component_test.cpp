@@ -1,7 +1,9 @@
 #include "host/text/line_breaking.h"
 #include "host/text/state_string.h"
 #include "host/text/text_phrase.h"
+#include "host/text/text_wrapper.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vexal::host {
@@ -40,6 +42,50 @@ TEST(StateString, CarriesAnyTextAndRefusesWhatIsCutOrMalformed)
         EXPECT_FALSE(FromStateString(state.substr(0, length))) << length;
     for (const StringView malformed : {u"12|8|0|0|0|0|", u"12|0|0|0|-1|1|", u"12|0|0|0|1|18446744073709551615|a", u"x"})
         EXPECT_FALSE(FromStateString(malformed)) << ToUtf8(malformed);
+}
+
+/// A layout takes the widths of unchanged phrases from the one before, or stays when nothing changed: a phrase changed
+/// in place, one put in or taken out, and another zoom each lay out as a fresh copy of the same text does.
+TEST(TextWrapper, LaysOutAfterEachChangeAsAFreshCopy)
+{
+    const auto wrapper = MakeObject<TextWrapper>();
+    wrapper->put_WidthLocked(true);
+    wrapper->put_ObjectWidth(40);
+    const Phrases phrases = {NewPhrase(u"ab "), NewPhrase(u"cd"), NewPhrase(u" efg")};
+    for (const auto& phrase : phrases)
+        wrapper->AddPhrase(*phrase);
+
+    const auto layoutOf = [](ITextWrapper& laidOut) {
+        std::string text;
+        for (int index = 0; index < laidOut.GetLineCount(); ++index) {
+            const ITextLine& line = laidOut.GetLine(index);
+            text += "[" + std::to_string(line.GetLineWidth()) + " " + std::to_string(line.GetLineHeight()) + " "
+                    + std::to_string(line.GetHorizontalAlignment());
+            for (int at = 0; at < line.GetSublineCount(); ++at)
+                text += " " + ToUtf8(line.GetSubline(at).GetSublineString()) + ":"
+                        + std::to_string(line.GetSubline(at).GetAdvance());
+            text += "]";
+        }
+        return text;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] { phrases[1]->put_String(u"cdcdcd"); },
+        [&] { phrases[2]->SetHorizontalAlignment(1); },
+        [&] { phrases[0]->put_Height(20); },
+        [&] { wrapper->InsertPhrase(1, *NewPhrase(u"xy", {.height = 8})); },
+        [&] { wrapper->RemovePhrase(0); },
+        [&] { wrapper->put_Zoom(2); },
+        [&] { phrases[2]->put_Fontface(u""); },
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        changes[step]();
+        wrapper->Wrap();
+        const auto fresh = wrapper->Clone();
+        fresh->Wrap();
+        EXPECT_EQ(layoutOf(*wrapper), layoutOf(*fresh)) << step;
+    }
 }
 
 } // namespace
