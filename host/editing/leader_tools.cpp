@@ -87,16 +87,20 @@ void Host::AddLeader()
     Transmit(add);
 }
 
-/// The leader that is picked, else the last one.
+/// The leader that is picked, else the last one; only a leader of points can be taken away, and the menu offers it
+/// while there is one.
 void Host::RemoveLeader()
 {
     const auto callout = SelectedCallout(selector);
-    const auto leaders = LeadersOf(*callout);
+    std::vector<ComPtr<IPolyline2D>> leaders;
+    for (const auto& each : LeadersOf(*callout))
+        if (auto polyline = Query<IPolyline2D>(each))
+            leaders.push_back(std::move(polyline));
+    if (leaders.empty())
+        throw Error("the leader is no polyline");
     const auto picked = ModelOf(*selector.Deepest().front());
     const auto found = std::ranges::find_if(leaders, [&](const auto& each) { return IsSameObject(each, picked); });
-    const auto leader = Query<IPolyline2D>(found != leaders.end() ? *found : leaders.back());
-    if (!leader)
-        throw Error("the leader is no polyline");
+    const auto leader = found != leaders.end() ? *found : leaders.back();
 
     double rotation = 0;
     Point about;

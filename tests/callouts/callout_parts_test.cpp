@@ -246,6 +246,11 @@ TEST_F(CalloutParts, TheMenuRemovesOnlyALeaderThatIsAPolyline)
     ExpectOneStep("menu remove-leader");
     EXPECT_EQ(PartClasses().at(0), std::vector<std::string>({"Tag {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}",
                                                              "Leader {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}"}));
+    // With the rectangle picked as the leader, the menu takes the leader that it can.
+    Run("undo\nclick 4 5\nclick 10 6.5");
+    ExpectOneStep("menu remove-leader");
+    EXPECT_EQ(PartClasses().at(0), std::vector<std::string>({"Tag {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}",
+                                                             "Leader {00C499D4-64A0-4BA3-902A-B2D92EAC81F6}"}));
 }
 
 // A reviewer removes a callout's leader from the menu and takes it back: it comes back of its own kind, a measurement
