@@ -155,6 +155,19 @@ TEST_F(ReadoutName, AnyReadoutNameThatTheViewGaveFollowsTheSheetWhenAnUndoBrings
     EXPECT_EQ(Field("name"), "Measurement: ~ 9.0 in");
 }
 
+/// A delete's redo takes the record as an undo and the sheet's scale left it, with the names written since.
+TEST_F(ReadoutName, AReadoutNameWrittenBetweenADeletesUndoAndRedoFollowsTheSheetAfterTheNextUndo)
+{
+    for (const std::string_view create : {kLength, std::string_view("angle 1 10 10 12 12 30 75")}) {
+        SCOPED_TRACE(create);
+        LoadSheet("");
+        Run(create);
+        Run(R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+            "\nundo\nset scale 1 2\nset angle-unit 1\nredo\nset scale 1 3\nset angle-unit 14\nundo");
+        EXPECT_EQ(Field("name"), create == kLength ? "Measurement: ~ 9.0 in" : "Angle: ~ 45.0 \u00B0");
+    }
+}
+
 TEST_F(ReadoutName, AZoomLeavesANamedAngleAlone)
 {
     Run("angle 2 10 10 12 12 30 75");

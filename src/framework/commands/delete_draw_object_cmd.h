@@ -37,7 +37,8 @@ private:
     /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
     /// unlocked.
     std::optional<TextSnapshot> text_;
-    std::optional<int> lock_; ///< of a markup that has one to give back
+    std::optional<int> lock_;            ///< of a markup that has one to give back
+    std::optional<String> readoutNames_; ///< of a measurement, as the last Execute found them
     bool emptiedSection_ = false;
 };
 

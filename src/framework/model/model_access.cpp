@@ -1,6 +1,7 @@
 #include "framework/model/model_access.h"
 
 #include "interfaces/bounds.h"
+#include "interfaces/dimension.h"
 
 namespace vexal {
 
@@ -90,6 +91,20 @@ Point CentreOf(ICurve2D2& model)
 ComPtr<IShape2D> CalloutOf(IDrawObject2D& model)
 {
     return GetObject<IShape2D>(model, &IDrawObject2D::get_Parent);
+}
+
+std::optional<String> ReadoutNamesOf(IDrawObject2D& model)
+{
+    Bstr names;
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
+        return String(names.View());
+    return std::nullopt;
+}
+
+void GiveReadoutNames(IDrawObject2D& model, const String& names)
+{
+    if (const auto state = Query<IDimensionState>(&model))
+        state->put_ReadoutNames(Bstr(names));
 }
 
 std::vector<ComPtr<ICurve2D2>> MainPartsOf(IShape2D& callout)

@@ -32,6 +32,9 @@ Point CentreOf(ICurve2D2& model);
 
 /// The callout that `model` is a part of, or null.
 ComPtr<IShape2D> CalloutOf(IDrawObject2D& model);
+/// The names that a measurement's views have written into its record, one a line; none for a model of another kind.
+std::optional<String> ReadoutNamesOf(IDrawObject2D& model);
+void GiveReadoutNames(IDrawObject2D& model, const String& names);
 /// Those that the callout has of its body, target, leader and text, in that order.
 std::vector<ComPtr<ICurve2D2>> MainPartsOf(IShape2D& callout);
 std::vector<ComPtr<ICurve2D2>> AdditionalLeadersOf(IShape2D& callout);

@@ -106,8 +106,8 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     model.put_MarkupType(Bstr(markupType_));
     if (const auto part = Query<IPolyline2DRole>(&model))
         part->put_Polyline2DRole(static_cast<Polyline2DRole>(role_));
-    if (const auto state = Query<IDimensionState>(&model); state && !readoutNames_.empty())
-        state->put_ReadoutNames(Bstr(readoutNames_));
+    if (!readoutNames_.empty())
+        GiveReadoutNames(model, readoutNames_);
     return true;
 }
 
@@ -134,9 +134,7 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
 /// after this one may bring back.
 void CCreatePolyline2DCmd::OnRemoving(const CommandContext&, IDrawObject2D3& model)
 {
-    Bstr names;
-    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
-        readoutNames_ = names.View();
+    readoutNames_ = ReadoutNamesOf(model).value_or(u"");
 }
 
 bool CModifyPolylineCmd::ReadParams(const Params& params)

@@ -22,16 +22,14 @@ HRESULT CreateMeasureAngleCmd2D::get_AffectedPages(VARIANT* pages)
 bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
 {
     Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
-    if (const auto state = Query<IDimensionState>(&model); state && !readoutNames_.empty())
-        state->put_ReadoutNames(Bstr(readoutNames_));
+    if (!readoutNames_.empty())
+        GiveReadoutNames(model, readoutNames_);
     return true;
 }
 
 void CreateMeasureAngleCmd2D::OnRemoving(const CommandContext&, IDrawObject2D3& model)
 {
-    Bstr names;
-    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
-        readoutNames_ = names.View();
+    readoutNames_ = ReadoutNamesOf(model).value_or(u"");
 }
 
 /// The record starts with an empty readout name, which the first draw completes.
