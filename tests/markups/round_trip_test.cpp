@@ -317,7 +317,8 @@ TEST_F(RoundTrips, AMarkupSavedWithItsRecordKeepsItsTypeThroughReloads)
 }
 
 /// An old file's untyped markups that name their records get their kinds' types, and with them the halo of their
-/// status and the line's upgrade. Only the library's own save of an untyped markup, which says so, keeps none.
+/// status and the line's upgrade, whether or not the file says they are markups. Only the library's own save of an
+/// untyped model, which says so, keeps none.
 TEST_F(RoundTrips, UntypedMarkupsOfAnOldFileGetTheirKindsWithTheirRecords)
 {
     const auto fixture = std::filesystem::path(__FILE__).parent_path() / "untyped_markups_of_version_4.xml";
@@ -335,12 +336,14 @@ TEST_F(RoundTrips, UntypedMarkupsOfAnOldFileGetTheirKindsWithTheirRecords)
     EXPECT_EQ(Saved("Record", "Type"), "Line");
 
     Run(R"(do CreatePolyline2DCmd 21=3 22=0 23="A1" 32=true 24=[1 6 4 7]
-           do CreateRectangleCmd 1=4 3=0 2="A1" 32=true 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0)");
+           do CreateRectangleCmd 1=4 3=0 2="A1" 32=true 21=2.0 22=1.0 23=5.0 24=5.0 25=0.0
+           do CreateRectangleCmd 1=5 3=0 2="A1" 21=2.0 22=1.0 23=9.0 24=5.0 25=0.0)");
     const std::string saved = Saved();
     Reload();
     EXPECT_EQ(Saved(), saved);
-    EXPECT_EQ(Markups().at(2)["type"], "");
-    EXPECT_EQ(Markups().at(3)["type"], "");
+    ASSERT_EQ(Markups().size(), 5U);
+    for (std::size_t index : {2, 3, 4})
+        EXPECT_EQ(Markups()[index]["type"], "") << Markups()[index].dump();
 }
 
 TEST_F(RoundTrips, AnEllipseLoadedWithoutATypeGainsNone)

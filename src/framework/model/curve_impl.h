@@ -150,18 +150,15 @@ protected:
         return Store(value, markupType_);
     }
 
-    /// Whether a loaded markup that stands by itself is to get its kind's type: it has none, and its file did not
+    /// Whether a loaded model that stands by itself is to get its kind's type: it has none, and its file did not
     /// say that it has none, as a hand-written one or one of an older file may not.
-    bool TakesDefaultType() const
-    {
-        return !this->parent_ && markupType_.empty() && this->isMarkup_ == VARIANT_TRUE && !isSavedUntyped_;
-    }
+    bool TakesDefaultType() const { return !this->parent_ && markupType_.empty() && !isSavedUntyped_; }
 
     /// Writes "Type" when it is one of the kind's own. Anything that stands by itself keeps whatever type it has, and
-    /// a markup without one says so with an empty type, which a reload does not replace with its kind's.
+    /// without one says so with an empty type, which a reload does not replace with its kind's.
     void WriteMarkupType(QMXCore::XmlElement& element, bool isOwnType)
     {
-        if (isOwnType || (!this->parent_ && (!markupType_.empty() || this->isMarkup_ == VARIANT_TRUE)))
+        if (isOwnType || !this->parent_)
             element.Add(u"Type", markupType_);
     }
 
