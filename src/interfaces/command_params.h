@@ -51,6 +51,9 @@ enum UpdateMetaDataCmd_Params : ParamId
     /// VT_BSTR: "Author", "Label", "Modified", "Name", "Notes", "Status", "_Version" or "_view".
     UpdateMetaDataCmd_Param_Field = 100,
     UpdateMetaDataCmd_Param_Value = 101, ///< VT_BSTR; "Modified" takes none
+    /// VT_BOOL, the library's own: the name is the readout that a measurement draws, which its views may renew. Any
+    /// other name or label that the command gives a measurement is the reviewer's.
+    UpdateMetaDataCmd_Param_IsReadoutName = 102,
 };
 
 } // namespace vexal

@@ -56,6 +56,8 @@ struct IDimensionState : Extends<IUnknown>
     /// names from the reviewer's; empty before the first. A copy, and the undo of a delete, bring them along.
     virtual HRESULT get_ReadoutNames(BSTR* names) = 0;
     virtual HRESULT put_ReadoutNames(BSTR names) = 0;
+    /// Makes `name` the reviewer's: a name or label that the reviewer gives stays, also when a view once wrote it.
+    virtual HRESULT ForgetReadoutName(BSTR name) = 0;
 };
 
 } // namespace vexal

@@ -24,6 +24,14 @@ HRESULT WrittenReadoutNames::Put(BSTR names)
     return Store(String(TextOf(names)), names_);
 }
 
+HRESULT WrittenReadoutNames::Forget(BSTR name)
+{
+    ReadoutNaming naming(names_);
+    naming.Forget(TextOf(name));
+    names_ = naming.Written();
+    return S_OK;
+}
+
 void WrittenReadoutNames::KeepFor(PassThroughAttributes& attributes) const
 {
     if (!names_.empty())
@@ -54,6 +62,13 @@ String ReadoutNaming::Written() const
         text.append(text.empty() ? u"" : StringView(&kLineBreak, 1)).append(name);
     // A line break alone says that the names were judged and none was the view's.
     return text.empty() && judged_ ? String(1, kLineBreak) : text;
+}
+
+void ReadoutNaming::Forget(StringView name)
+{
+    std::erase(written_, name);
+    // What the record holds is the reviewer's from now on, also where it was loaded and never judged.
+    judged_ = true;
 }
 
 void ReadoutNaming::Note(const String& name)

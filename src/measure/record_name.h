@@ -18,6 +18,7 @@ class WrittenReadoutNames
 public:
     HRESULT Get(BSTR* names) const;
     HRESULT Put(BSTR names);
+    HRESULT Forget(BSTR name);
     /// Adds it to the attributes that a copy is given.
     void KeepFor(PassThroughAttributes& attributes) const;
     /// Takes it from the attributes that a copy was given; false for any other attribute.
@@ -43,6 +44,9 @@ public:
     /// `written` holds, one a line, the names that the views have written, or found already written.
     explicit ReadoutNaming(StringView written);
     String Written() const;
+
+    /// Counts `name` no more among the view's own, as when the reviewer gives it.
+    void Forget(StringView name);
 
     /// Whether the record holds a name of the view's own, or a label that follows it, that `readout` has outdated.
     /// None and the bare prefix are always its own; at the first look before any view has written a name, as after a

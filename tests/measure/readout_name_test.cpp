@@ -130,6 +130,20 @@ TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
         Reload();
         EXPECT_EQ(Field(field), text);
     }
+    // Also when it is a readout that the view gave before: the view's own name is the one that it last wrote.
+    LoadSheet("");
+    Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.1235 1.0] 31=2 32=true)");
+    Run("set scale 1 1\nset zoom 1000");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.12 in");
+    Run("set zoom 100");
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 3.12 in")");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.12 in");
+    Run("undo\nset zoom 1000\nset zoom 100");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.1 in") << "an undo gives back a readout name that follows the sheet";
+    Run("redo\nset scale 1 2");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.12 in");
+    Run("set scale 1 1");
+
     // In the step that makes it, before any draw, too.
     LoadSheet("");
     Run("group\n" + std::string(kLength) + "\n"

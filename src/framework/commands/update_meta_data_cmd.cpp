@@ -33,6 +33,7 @@ void NotifyChange(const CommandContext& context)
 
 bool CUpdateMetaDataCmd::ReadParams(const Params& params)
 {
+    isReadoutName_ = params.Flag(UpdateMetaDataCmd_Param_IsReadoutName) == VARIANT_TRUE;
     return ReadAddress(params) && !address_.page.empty() && params.Require(UpdateMetaDataCmd_Param_Field, field_)
            && (field_ == u"Modified" || params.Require(UpdateMetaDataCmd_Param_Value, value_));
 }
@@ -46,6 +47,8 @@ bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
 
     // The show is only queued, so the view is drawn after the field is written.
     Redraw(context);
+    if (field_ == u"Name" || field_ == u"Label")
+        GiveTheReviewersWords(context);
     if (field_ == u"Modified")
         record->MarkModified();
     for (const auto& [name, field] : kPlainFields)
@@ -78,6 +81,15 @@ void CUpdateMetaDataCmd::Change(IMarkupRecord& record, RecordField field, String
 {
     before_.emplace_back(field, record.Get(field));
     record.Set(field, text);
+}
+
+/// A measurement's views count among their own every name that they wrote, since an undo may bring one back; a name
+/// that the reviewer gives is the reviewer's, also where it matches one of those.
+void CUpdateMetaDataCmd::GiveTheReviewersWords(const CommandContext& context) const
+{
+    const auto model = isReadoutName_ ? nullptr : context.FindMarkup(address_);
+    if (const auto state = Query<IDimensionState>(model.Get()))
+        state->ForgetReadoutName(Bstr(field_ == u"Label" ? AsLabelText(value_) : value_));
 }
 
 /// An empty label falls back on the name, and an empty name on a default label.

@@ -22,9 +22,11 @@ private:
     void Change(IMarkupRecord& record, RecordField field, StringView text);
     void UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D* model);
     void Redraw(const CommandContext& context) const;
+    void GiveTheReviewersWords(const CommandContext& context) const;
 
     String field_;
     String value_;
+    bool isReadoutName_ = false;
     std::vector<std::pair<RecordField, String>> before_;
 };
 

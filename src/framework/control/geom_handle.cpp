@@ -203,7 +203,10 @@ std::optional<ComPtr<IDataChangeCommand>> CGeomHandleImpl::MakeRecordUpdate(IDra
         return MakeViewMetadataCmd();
     auto naming =
         MakeMetaDataCmd(IdOf(&model), ModelPage(), u"Name", LoadResourceString(kMeasurementNameString) + readout);
-    return naming ? std::optional(std::move(naming)) : std::nullopt;
+    if (!naming)
+        return std::nullopt;
+    naming->put_Param(UpdateMetaDataCmd_Param_IsReadoutName, Variant::Bool(true));
+    return naming;
 }
 
 } // namespace vexal

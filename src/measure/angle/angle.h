@@ -51,6 +51,7 @@ public:
     }
     HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
     HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
+    HRESULT ForgetReadoutName(BSTR name) override { return readoutNames_.Forget(name); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
