@@ -156,10 +156,17 @@ void Interpreter::EndGroup(Words& words)
 void Interpreter::ExpectActed()
 {
     for (const Ran& ran : std::exchange(toCheck_, {}))
-        if (MadeNothing(*ran.command))
+        if (MadeNothing(*ran.command)) {
+            // A callout refuses a part that it could not keep whole, which a check of the parameters does not find.
+            const std::string parts = ran.name == "CreateShapeCmd"
+                                          ? ". A callout takes no ellipse, stamp or angle as a part, nor a part of "
+                                            "another callout"
+                                          : "";
             throw ErrorAt(ran.line, ran.name + " changed nothing. Check that each parameter has the type that "
                                         + "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and "
-                                        + "the markups that it names are there, and that a new markup's id is free");
+                                        + "the markups that it names are there, and that a new markup's id is free"
+                                        + parts);
+        }
 }
 
 } // namespace vexal::host

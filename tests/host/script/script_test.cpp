@@ -7,6 +7,7 @@
 namespace vexal {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -45,6 +46,12 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothing)
               "script:2: CreateMeasureAngleCmd2D changed nothing. Check that each parameter has the type that "
               "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and the markups that it names "
               "are there, and that a new markup's id is free");
+
+    LoadSheet("");
+    EXPECT_THAT(HostErrorOf(R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1.0 24=0.5 8=0.0
+                               do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)"),
+                EndsWith("a new markup's id is free. A callout takes no ellipse, stamp or angle as a part, nor a part "
+                         "of another callout"));
 
     // Commands that act, and chatter that need not, pass.
     LoadSheet("");
