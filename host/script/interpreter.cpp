@@ -48,6 +48,16 @@ void ExpectUtf8(std::string_view line)
                 + std::to_string(at + 1) + " is not UTF-8; a script is written in UTF-8");
 }
 
+/// What else keeps a command from acting, which a check of its parameters does not find.
+std::string WhyItMayMakeNothing(const std::string& command)
+{
+    if (command == "CreateShapeCmd")
+        return ". A callout takes no ellipse, stamp or angle as a part, nor a part of another callout";
+    if (command == "RemoveLeaderCmd")
+        return ". A leader is taken away only on a level that its undo can draw it on again";
+    return "";
+}
+
 } // namespace
 
 void Interpreter::Run(std::string_view script, const std::string& file)
@@ -156,17 +166,11 @@ void Interpreter::EndGroup(Words& words)
 void Interpreter::ExpectActed()
 {
     for (const Ran& ran : std::exchange(toCheck_, {}))
-        if (MadeNothing(*ran.command)) {
-            // A callout refuses a part that it could not keep whole, which a check of the parameters does not find.
-            const std::string parts = ran.name == "CreateShapeCmd"
-                                          ? ". A callout takes no ellipse, stamp or angle as a part, nor a part of "
-                                            "another callout"
-                                          : "";
+        if (MadeNothing(*ran.command))
             throw ErrorAt(ran.line, ran.name + " changed nothing. Check that each parameter has the type that "
                                         + "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and "
                                         + "the markups that it names are there, and that a new markup's id is free"
-                                        + parts);
-        }
+                                        + WhyItMayMakeNothing(ran.name));
 }
 
 } // namespace vexal::host

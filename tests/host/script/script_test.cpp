@@ -47,11 +47,22 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothing)
               "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and the markups that it names "
               "are there, and that a new markup's id is free");
 
-    LoadSheet("");
-    EXPECT_THAT(HostErrorOf(R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1.0 24=0.5 8=0.0
-                               do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)"),
-                EndsWith("a new markup's id is free. A callout takes no ellipse, stamp or angle as a part, nor a part "
-                         "of another callout"));
+    // Where more than the parameters can keep a command from acting, the host says what.
+    for (const auto& [script, why] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1.0 24=0.5 8=0.0
+                 do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)",
+              "A callout takes no ellipse, stamp or angle as a part, nor a part of another callout"},
+             {R"(group
+                 do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+                 do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+                 do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
+                 end
+                 do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
+              "A leader is taken away only on a level that its undo can draw it on again"},
+         }) {
+        LoadSheet("");
+        EXPECT_THAT(HostErrorOf(script), EndsWith("a new markup's id is free. " + why)) << script;
+    }
 
     // Commands that act, and chatter that need not, pass.
     LoadSheet("");
