@@ -13,7 +13,7 @@ TEST_F(Note, AnEditIsOneStepThatFitsTheBox)
     Run("click 1 2.5\ndblclick 3.5 2.9\ntype \" World!\"\nmenu undo");
     EXPECT_TRUE(Drawing().empty());
     EXPECT_TRUE(Drawing(2).empty());
-    EXPECT_EQ(DrawnLines(1).front(), "Hello");
+    EXPECT_EQ(DrawnLines(1), Texts{"Hello World"});
     Leave();
 
     const std::string edited = "1. 2.77777777778 0.951388888889 0.222222222222 0.222222222222 -1";
