@@ -101,7 +101,8 @@ void EditWindow::EraseLine(PaintedLine& line)
 bool EditWindow::IsOnTop() const
 {
     const VexalSegment* top = !lines_.empty() ? lines_.back().characters : frame_;
-    return !top || &overlay_.AllSegments().rbegin()->second == top;
+    const auto& all = overlay_.AllSegments();
+    return !top || (!all.empty() && &all.rbegin()->second == top);
 }
 
 int EditWindow::PositionOf(std::size_t line, int part) const
