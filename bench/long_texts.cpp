@@ -106,8 +106,7 @@ void RenderLine(benchmark::State& state)
         host::Render(host.workspace.Current(), picture.Path());
 }
 
-/// Once each: while the host's text component lays out and paints every phrase at each keystroke, 40,000 take minutes.
-BENCHMARK(Type)->Arg(4'000)->Arg(40'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Type)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSheets)->Arg(3'000)->Arg(30'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLine)->Arg(2'000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,16 @@
 #include "host/text/line_breaking.h"
 
+#include <limits>
 #include <numeric>
-#include <optional>
 
 namespace vexal::host {
 namespace {
 
 /// So that a text which just fits does not break over a rounding error.
 constexpr double kSlack = 1e-6;
+
+/// Few enough that going on from a mark costs little, many enough that the marks of a long line cost little.
+constexpr std::size_t kStopsBetweenMarks = 32;
 
 bool IsBlank(char16_t unit)
 {
@@ -27,45 +30,43 @@ bool IsInsideCharacter(StringView text, std::size_t offset)
     return isPair || text.substr(offset - 1, 2) == u"\r\n";
 }
 
-struct Break
-{
-    std::size_t end;
-    std::optional<std::size_t> next; ///< none after the last line
-};
-
-Break FindBreak(StringView text, std::span<const double> widths, double limit, std::size_t begin)
-{
-    std::optional<Break> afterWord;
-    std::size_t wordEnd = begin;
-    double width = 0;
-    for (std::size_t at = begin, next = 0; at < text.size(); at = next) {
-        next = NextStop(text, at);
-        if (IsLineEnd(text[at]))
-            return {at, next};
-        width = std::accumulate(&widths[at], widths.data() + next, width);
-        if (IsBlank(text[at])) {
-            if (wordEnd > begin)
-                afterWord = {wordEnd, next};
-        } else if (width > limit + kSlack && at > begin) {
-            return afterWord.value_or(Break{at, at});
-        } else {
-            wordEnd = next;
-        }
-    }
-    return {text.size(), std::nullopt};
-}
-
 } // namespace
 
 std::vector<LineSpan> BreakLines(StringView text, std::span<const double> widths, double limit)
 {
     std::vector<LineSpan> lines;
     for (std::optional<std::size_t> begin = 0; begin;) {
-        const Break found = FindBreak(text, widths, limit, *begin);
-        lines.push_back({*begin, found.end});
-        begin = found.next;
+        const BrokenLine line = BreakLine(text, widths, limit, LineScan::StartOf(*begin));
+        lines.push_back(line.span);
+        begin = line.next;
     }
     return lines;
+}
+
+/// A break at `at` is decided by that character and the one behind it, which may pair with it.
+BrokenLine BreakLine(StringView text, std::span<const double> widths, double limit, LineScan scan,
+                     std::vector<LineScan>* marks)
+{
+    const std::size_t begin = scan.begin;
+    for (std::size_t next = 0, stops = 0; scan.at < text.size(); scan.at = next, ++stops) {
+        if (marks && stops > 0 && stops % kStopsBetweenMarks == 0)
+            marks->push_back(scan);
+        const std::size_t at = scan.at;
+        next = NextStop(text, at);
+        if (IsLineEnd(text[at]))
+            return {{begin, at}, next, at + 2};
+        scan.width = std::accumulate(&widths[at], widths.data() + next, scan.width);
+        if (IsBlank(text[at])) {
+            if (scan.wordEnd > begin)
+                scan.afterWord = {scan.wordEnd, next};
+        } else if (scan.width > limit + kSlack && at > begin) {
+            const auto [end, following] = scan.afterWord.value_or(std::pair{at, at});
+            return {{begin, end}, following, at + 2};
+        } else {
+            scan.wordEnd = next;
+        }
+    }
+    return {{begin, text.size()}, std::nullopt, std::numeric_limits<std::size_t>::max()};
 }
 
 std::size_t NextStop(StringView text, std::size_t offset)

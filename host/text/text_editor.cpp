@@ -18,11 +18,13 @@ int PixelOf(double position)
 
 } // namespace
 
-TextEditor::TextEditor(ITextWrapper& wrapper, ITextEdit& owner, const TextLayout& layout, const WindowStyle& style,
+TextEditor::TextEditor(ITextWrapper& wrapper, ITextEdit& owner, TextLayout& layout, const WindowStyle& style,
                        VexalScene& scene, DevicePoint caret)
-    : wrapper_(wrapper), owner_(owner), layout_(layout), window_(scene, style, layout), text_(wrapper.get_String()),
+    : wrapper_(wrapper), owner_(owner), layout_(layout), window_(scene, style, layout), text_(layout.Text()),
       caret_(window_.OffsetAt(caret, text_)), anchor_(caret_)
-{}
+{
+    layout_.TakeChangeStart();
+}
 
 void TextEditor::Refresh()
 {
@@ -127,10 +129,7 @@ void TextEditor::FollowChange()
 
 TextPosition TextEditor::PositionOf(std::size_t offset) const
 {
-    LONG index = 0;
-    for (std::size_t length = 0; offset >= (length = wrapper_.GetPhrase(index)->get_String().size()); ++index)
-        offset -= length;
-    return {index, static_cast<LONG>(offset)};
+    return layout_.PositionOf(offset);
 }
 
 Phrases TextEditor::CopyOf(TextRange range) const
@@ -165,9 +164,9 @@ void TextEditor::Replace(TextRange range, const Phrases& phrases)
 {
     const std::size_t tail = text_.size() - range.end;
     Exchange(range, phrases);
-    const std::size_t length = wrapper_.get_String().size();
-    const std::size_t caret = length - std::min(tail, length);
-    Select(caret, caret);
+    Settle();
+    const std::size_t caret = text_.size() - std::min(tail, text_.size());
+    Place(caret, caret);
 }
 
 /// Nothing in a group happens before its end. Inserting behind the range first leaves the range's positions true.
@@ -189,6 +188,16 @@ void TextEditor::Exchange(TextRange range, const Phrases& phrases)
         owner_.EndGroup();
 }
 
+/// Only what may have changed is copied, so that a keystroke at the end copies its phrase and not the text.
+void TextEditor::Settle()
+{
+    wrapper_.Wrap();
+    if (const auto start = layout_.TakeChangeStart()) {
+        text_.resize(std::min({*start, text_.size(), layout_.Text().size()}));
+        text_ += layout_.Text().substr(text_.size());
+    }
+}
+
 void TextEditor::MoveCaret(std::size_t to)
 {
     Select(IsShiftDown() ? anchor_ : to, to);
@@ -196,8 +205,12 @@ void TextEditor::MoveCaret(std::size_t to)
 
 void TextEditor::Select(std::size_t anchor, std::size_t caret)
 {
-    wrapper_.Wrap();
-    text_ = wrapper_.get_String();
+    Settle();
+    Place(anchor, caret);
+}
+
+void TextEditor::Place(std::size_t anchor, std::size_t caret)
+{
     anchor_ = std::min(anchor, text_.size());
     caret_ = std::min(caret, text_.size());
     chosenFormat_ = nullptr;

@@ -22,12 +22,15 @@ using FormatChange = std::function<void(ITextPhrase&)>;
 
 /// The caret, selection and keyboard of one in-place edit. It changes nothing itself: it asks the text's owner, whose
 /// commands split and drop phrases as they go. So the caret is an offset into the whole text.
+///
+/// Whenever it acts, the layout holds the phrases as they are: every change is made by a command, which wraps them
+/// again, and every action ends by wrapping them. So positions are found in the layout.
 class TextEditor
 {
 public:
     /// `wrapper` must have been wrapped into `layout`, and have a phrase.
-    TextEditor(ITextWrapper& wrapper, ITextEdit& owner, const TextLayout& layout, const WindowStyle& style,
-               VexalScene& scene, DevicePoint caret);
+    TextEditor(ITextWrapper& wrapper, ITextEdit& owner, TextLayout& layout, const WindowStyle& style, VexalScene& scene,
+               DevicePoint caret);
 
     /// Tells the owner and the window how things stand.
     void Refresh();
@@ -56,15 +59,19 @@ private:
     /// An empty phrase in the format of what is typed next.
     ComPtr<ITextPhrase> TypingFormat() const;
 
+    /// Wraps the phrases, and brings `text_` up to them.
+    void Settle();
     void Insert(StringView text);
     void Replace(TextRange range, const Phrases& phrases);
     void Exchange(TextRange range, const Phrases& phrases);
     void MoveCaret(std::size_t to);
     void Select(std::size_t anchor, std::size_t caret);
+    /// The same, once settled.
+    void Place(std::size_t anchor, std::size_t caret);
 
     ITextWrapper& wrapper_;
     ITextEdit& owner_;
-    const TextLayout& layout_;
+    TextLayout& layout_;
     EditWindow window_;
     String text_; ///< as it was after the last action
     std::size_t caret_;

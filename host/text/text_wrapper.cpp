@@ -43,8 +43,7 @@ void TextWrapper::Wrap()
 {
     const double limit = settings_.widthLocked ? settings_.objectWidth - 2 * settings_.window.border
                                                : std::numeric_limits<double>::infinity();
-    if (!layout_.StillFits(phrases_, settings_.owner, settings_.zoom, limit, measured_))
-        layout_ = TextLayout(phrases_, settings_.owner, settings_.zoom, limit, &measured_);
+    layout_.Update(phrases_, settings_.owner, settings_.zoom, limit);
 }
 
 HRESULT TextWrapper::ChangeFormat(const FormatChange& change)

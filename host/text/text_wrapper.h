@@ -97,7 +97,6 @@ private:
     Phrases phrases_;
     Settings settings_;
     TextLayout layout_;
-    MeasuredWidths measured_; ///< by the layouts that `Wrap` makes
     std::optional<TextEditor> editor_;
 };
 

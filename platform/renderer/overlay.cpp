@@ -34,6 +34,15 @@ VexalSegment* VexalOverlay::CreateSegment()
     return CreateSegmentAt(onTop);
 }
 
+void VexalOverlay::ReopenSegment(VexalSegment* segment, std::size_t count)
+{
+    CloseSegment();
+    segment->KeepFirst(count);
+    open_ = segment;
+    ChangedPen() = {};
+    font_ = defaultFont_;
+}
+
 void VexalOverlay::CloseSegment()
 {
     if (const VexalSegment* closed = std::exchange(open_, nullptr))
@@ -55,6 +64,11 @@ void VexalOverlay::DeleteSegment(VexalSegment* segment)
     if (SceneObserver* observer = scene_.Observer())
         observer->OnSegmentRemoved(*segment);
     segments_.erase(segment->Order());
+}
+
+void VexalOverlay::ReplaceNumbers(VexalSegment* segment, std::size_t drawable, std::span<const double> numbers)
+{
+    segment->SetNumbers(drawable, numbers);
 }
 
 void VexalOverlay::Clear()

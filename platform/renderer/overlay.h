@@ -44,8 +44,14 @@ public:
 
     /// Opens a segment on top of the others.
     VexalSegment* CreateSegment();
+    /// Opens a segment again to draw on behind its first `count` drawables, which stay where they are in the drawing
+    /// order; the rest go. What follows starts from the pen and font that a new segment starts with.
+    void ReopenSegment(VexalSegment* segment, std::size_t count);
     void CloseSegment();
     void DeleteSegment(VexalSegment* segment);
+    /// Gives a drawable of a segment other numbers, as many as it had, as if it had been drawn with them: so a text
+    /// moves without being drawn again. The segment is to be invalidated afterwards.
+    void ReplaceNumbers(VexalSegment* segment, std::size_t drawable, std::span<const double> numbers);
     /// Tells the display that the segment looks different although its drawables are the same.
     void InvalidateSegment(const VexalSegment* segment);
 

@@ -1,5 +1,7 @@
 #include "platform/renderer/segment.h"
 
+#include <algorithm>
+
 namespace vexal {
 
 void VexalSegment::Add(DrawOp op, std::span<const double> numbers, StringView text, const Pen* pen)
@@ -16,6 +18,25 @@ void VexalSegment::Add(DrawOp op, std::span<const double> numbers, StringView te
     if (op == DrawOp::Text)
         texts_.emplace_back(text);
     drawables_.push_back(drawable);
+}
+
+void VexalSegment::KeepFirst(std::size_t count)
+{
+    if (count >= drawables_.size())
+        return;
+    const DL::Drawable& first = drawables_[count];
+    const bool sharesPen = count > 0 && drawables_[count - 1].pen_ == first.pen_;
+    numbers_.resize(first.firstNumber_);
+    texts_.resize(first.text_);
+    pens_.resize(first.pen_ + (sharesPen ? 1 : 0));
+    drawables_.erase(drawables_.begin() + static_cast<std::ptrdiff_t>(count), drawables_.end());
+}
+
+void VexalSegment::SetNumbers(std::size_t index, std::span<const double> numbers)
+{
+    const DL::Drawable& drawable = drawables_.at(index);
+    if (numbers.size() == drawable.numberCount_)
+        std::ranges::copy(numbers, numbers_.begin() + drawable.firstNumber_);
 }
 
 } // namespace vexal

@@ -38,6 +38,10 @@ private:
 
     /// Without a `pen` the drawable shares that of the one before it.
     void Add(DrawOp op, std::span<const double> numbers, StringView text, const Pen* pen);
+    /// Drops the drawables behind the first `count`.
+    void KeepFirst(std::size_t count);
+    /// Gives a drawable other numbers, as many as it has.
+    void SetNumbers(std::size_t index, std::span<const double> numbers);
 
     VexalOverlay& overlay_;
     DrawingOrder order_;

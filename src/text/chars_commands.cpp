@@ -190,9 +190,12 @@ bool CInsertCharsCmd::ReadParams(const Params& params)
     return true;
 }
 
+/// The phrases of an edit's wrapper are merged when the edit ends, so that what is typed may go into its neighbour at
+/// once; those of a text named by its id are kept as they come.
 bool CInsertCharsCmd::Change(ITextWrapper& wrapper) const
 {
-    return InsertPhraseList(wrapper, position_, phrases_);
+    return EditsAWrapper() ? InsertIntoPhrase(wrapper, position_, phrases_)
+                           : InsertPhraseList(wrapper, position_, phrases_);
 }
 
 /// The phrase at the insertion, which may be split or, empty, replaced.

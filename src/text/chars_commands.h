@@ -27,6 +27,8 @@ protected:
     };
 
     bool ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam);
+    /// Whether the target is a wrapper that is being edited, rather than a text named by its id.
+    bool EditsAWrapper() const { return static_cast<bool>(givenWrapper_); }
     /// False when it changed nothing.
     virtual bool Change(ITextWrapper& wrapper) const = 0;
     virtual Reach ReachIn(ITextWrapper& wrapper) const = 0;

@@ -5,6 +5,29 @@
 #include <functional>
 
 namespace vexal {
+namespace {
+
+/// Long enough that typing makes few phrases, short enough that rewriting one costs a keystroke little.
+constexpr std::size_t kLongestJoinedPhrase = 64;
+
+bool IsHighSurrogate(char16_t unit)
+{
+    return (unit & 0xFC00) == 0xD800;
+}
+
+bool IsLowSurrogate(char16_t unit)
+{
+    return (unit & 0xFC00) == 0xDC00;
+}
+
+/// Whether `text` put at `at` into `into` would pair a surrogate of its own with one of the other.
+bool PairsAcross(StringView into, std::size_t at, StringView text)
+{
+    return (at > 0 && IsHighSurrogate(into[at - 1]) && IsLowSurrogate(text.front()))
+           || (at < into.size() && IsHighSurrogate(text.back()) && IsLowSurrogate(into[at]));
+}
+
+} // namespace
 
 Phrases PhrasesOf(ITextWrapper& wrapper)
 {
@@ -106,6 +129,22 @@ bool InsertPhraseList(ITextWrapper& wrapper, TextPosition before, const Phrases&
         wrapper.InsertPhrase(index++, *copy);
     if (before.character == 0 && text.empty())
         wrapper.RemovePhrase(index);
+    return true;
+}
+
+bool InsertIntoPhrase(ITextWrapper& wrapper, TextPosition before, const Phrases& phrases)
+{
+    const auto target = wrapper.GetPhrase(before.phrase);
+    const ComPtr<ITextPhrase> phrase = phrases.size() == 1 ? phrases.front() : nullptr;
+    if (!target || !phrase || before.character < 0 || !target->PhraseFormatSame(*phrase))
+        return InsertPhraseList(wrapper, before, phrases);
+    String text = target->get_String();
+    const String added = phrase->get_String();
+    const auto at = static_cast<std::size_t>(before.character);
+    if (added.empty() || at > text.size() || text.size() + added.size() > kLongestJoinedPhrase
+        || PairsAcross(text, at, added))
+        return InsertPhraseList(wrapper, before, phrases);
+    target->put_String(text.insert(at, added));
     return true;
 }
 

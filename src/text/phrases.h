@@ -28,4 +28,9 @@ bool DeletePhraseRange(ITextWrapper& wrapper, TextPosition first, TextPosition l
 /// is no such phrase or nothing to insert.
 bool InsertPhraseList(ITextWrapper& wrapper, TextPosition before, const Phrases& phrases);
 
+/// As `InsertPhraseList`, but one phrase in the format of that at `before` goes into it, while the two together stay
+/// short and no character is made of halves from both: so a phrase is not made for each character typed, and each
+/// keystroke rewrites a short phrase, however long the text.
+bool InsertIntoPhrase(ITextWrapper& wrapper, TextPosition before, const Phrases& phrases);
+
 } // namespace vexal

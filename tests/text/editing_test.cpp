@@ -13,7 +13,7 @@ TEST_F(Note, AnEditIsOneStepThatFitsTheBox)
     Run("click 1 2.5\ndblclick 3.5 2.9\ntype \" World!\"\nmenu undo");
     EXPECT_TRUE(Drawing().empty());
     EXPECT_TRUE(Drawing(2).empty());
-    EXPECT_EQ(DrawnLines(1).front(), "Hello");
+    EXPECT_EQ(DrawnLines(1), Texts{"Hello World"});
     Leave();
 
     const std::string edited = "1. 2.77777777778 0.951388888889 0.222222222222 0.222222222222 -1";
@@ -129,6 +129,34 @@ TEST_F(Note, UndoInsideAnEditGivesBackEveryStateAndRedoTakesThemAgain)
     }
     Leave();
     EXPECT_EQ(Text(), "Z");
+}
+
+/// What is typed goes into the phrase typed into, until that is long; each keystroke stays a step of its own, undone
+/// and redone across the phrases that filled, and the edit leaves one phrase.
+TEST_F(Note, TypingIntoAPhraseUntilItIsLongUndoesKeyByKey)
+{
+    Create(R"(text("Hello"))");
+    Open();
+    std::string typed;
+    std::vector<std::vector<Json>> states{DrawnTexts(1)};
+    for (int key = 0; key < 150; ++key) {
+        typed += static_cast<char>(key % 11 == 10 ? ' ' : 'a' + key % 11);
+        Run("type \"" + typed.substr(typed.size() - 1) + "\"");
+        states.push_back(DrawnTexts(1));
+    }
+    EXPECT_EQ(Text(), "Hello" + typed);
+
+    for (std::size_t back = states.size() - 1; back-- > 0;) {
+        Run("menu undo");
+        ASSERT_EQ(Text(), "Hello" + typed.substr(0, back));
+        ASSERT_EQ(DrawnTexts(1), states[back]) << back;
+    }
+    for (std::size_t ahead = 1; ahead < states.size(); ++ahead) {
+        Run("menu redo");
+        ASSERT_EQ(DrawnTexts(1), states[ahead]) << ahead;
+    }
+    Leave();
+    EXPECT_EQ(PhraseList(), Texts{"Hello" + typed});
 }
 
 TEST_F(Note, FormatsInAnEditApplyToTheSelectionOrToWhatIsTyped)
