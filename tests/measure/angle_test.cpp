@@ -126,6 +126,16 @@ TEST_F(Angle, ReadsItsOwnFormOfPointsAndKeepsWhatItDoesNotKnow)
         ExpectToSurvive(Markups()[0]["id"]);
     }
 
+    // One that says it is no markup stays one through a save, without the record that a markup would be given.
+    LoadSheet(Element(R"(Points="1 1 3 1 1 3" IsMarkup="false")"));
+    EXPECT_EQ(Saved("Angle2D", "IsMarkup"), "false");
+    const std::string saved = Saved();
+    Reload();
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(Markups().at(0)["status"], "") << "a record was made";
+    LoadSheet(Element(R"(Points="1 1 3 1 1 3")"));
+    EXPECT_EQ(Saved("Angle2D", "IsMarkup"), "(none)");
+
     Services().sleep = [](std::chrono::milliseconds) { ADD_FAILURE() << "waited"; };
     EXPECT_ANY_THROW(LoadSheet(Element("VexalInstanceID=\"\"")));
 }

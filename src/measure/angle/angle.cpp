@@ -112,6 +112,9 @@ void CAngle2D::WriteAttributes(QMXCore::XmlElement& element)
     element.Add(u"Points", points);
     // An angle without a record writes no instance id rather than an empty one, which a loader would only look up.
     WriteInstanceId(element);
+    // An angle is a markup unless it says otherwise, as one read from a file may; a reload would give it a record.
+    if (isMarkup_ != VARIANT_TRUE)
+        element.Add(u"IsMarkup", BoolToText(isMarkup_));
     element.Add(u"MarkupVersion", kAngleVersion);
     passThrough_.WriteTo(element);
 }
