@@ -57,7 +57,9 @@ struct IDimensionState : Extends<IUnknown>
     virtual HRESULT get_ReadoutNames(BSTR* names) = 0;
     virtual HRESULT put_ReadoutNames(BSTR names) = 0;
     /// Makes `name` the reviewer's: a name or label that the reviewer gives stays, also when a view once wrote it.
-    virtual HRESULT ForgetReadoutName(BSTR name) = 0;
+    /// `wasWritten` tells whether it was among the views' names, for an undo to give it back with `NoteReadoutName`.
+    virtual HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) = 0;
+    virtual HRESULT NoteReadoutName(BSTR name) = 0;
 };
 
 } // namespace vexal

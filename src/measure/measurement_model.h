@@ -41,7 +41,11 @@ public:
     }
     HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
     HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name) override { return readoutNames_.Forget(name); }
+    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
+    {
+        return readoutNames_.Forget(name, wasWritten);
+    }
+    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 

@@ -24,10 +24,20 @@ HRESULT WrittenReadoutNames::Put(BSTR names)
     return Store(String(TextOf(names)), names_);
 }
 
-HRESULT WrittenReadoutNames::Forget(BSTR name)
+HRESULT WrittenReadoutNames::Forget(BSTR name, VARIANT_BOOL* wasWritten)
+{
+    if (!wasWritten)
+        return E_POINTER;
+    ReadoutNaming naming(names_);
+    *wasWritten = ToVariantBool(naming.Forget(TextOf(name)));
+    names_ = naming.Written();
+    return S_OK;
+}
+
+HRESULT WrittenReadoutNames::Note(BSTR name)
 {
     ReadoutNaming naming(names_);
-    naming.Forget(TextOf(name));
+    naming.Note(String(TextOf(name)));
     names_ = naming.Written();
     return S_OK;
 }
@@ -64,11 +74,11 @@ String ReadoutNaming::Written() const
     return text.empty() && judged_ ? String(1, kLineBreak) : text;
 }
 
-void ReadoutNaming::Forget(StringView name)
+bool ReadoutNaming::Forget(StringView name)
 {
-    std::erase(written_, name);
     // What the record holds is the reviewer's from now on, also where it was loaded and never judged.
     judged_ = true;
+    return std::erase(written_, name) > 0;
 }
 
 void ReadoutNaming::Note(const String& name)

@@ -18,7 +18,8 @@ class WrittenReadoutNames
 public:
     HRESULT Get(BSTR* names) const;
     HRESULT Put(BSTR names);
-    HRESULT Forget(BSTR name);
+    HRESULT Forget(BSTR name, VARIANT_BOOL* wasWritten);
+    HRESULT Note(BSTR name);
     /// Adds it to the attributes that a copy is given.
     void KeepFor(PassThroughAttributes& attributes) const;
     /// Takes it from the attributes that a copy was given; false for any other attribute.
@@ -45,8 +46,10 @@ public:
     explicit ReadoutNaming(StringView written);
     String Written() const;
 
-    /// Counts `name` no more among the view's own, as when the reviewer gives it.
-    void Forget(StringView name);
+    /// Counts `name` no more among the view's own, as when the reviewer gives it; false when it was not.
+    bool Forget(StringView name);
+    /// Counts `name` among the view's own, as an undo of the reviewer's naming does again.
+    void Note(const String& name);
 
     /// Whether the record holds a name of the view's own, or a label that follows it, that `readout` has outdated.
     /// None and the bare prefix are always its own; at the first look before any view has written a name, as after a
@@ -64,8 +67,6 @@ private:
         bool label = false;
     };
     Owned OwnedNames(IMarkupRecord& record, int prefix, StringView readout, const ReadsInAnotherUnit& isOtherUnit);
-
-    void Note(const String& name);
 
     std::vector<String> written_;
     /// Whether the names that the record had when nothing was written yet have been judged.

@@ -144,6 +144,14 @@ TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
     EXPECT_EQ(Field("name"), "Measurement: ~ 3.12 in");
     Run("set scale 1 1");
 
+    // Its undo gives the view back the name that it had written, which an undo of a drag may then bring back.
+    LoadSheet("");
+    Run(std::string(kLength) + "\nwindow 0.5 0.5 5 2\nset zoom 1000\ndrag 4 1 4.5 1 5.1235 1\nset zoom 100");
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 4.12 in")");
+    Run("undo 2\nredo\nset scale 1 2");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 8.2 in");
+    Run("set scale 1 1");
+
     // In the step that makes it, before any draw, too.
     LoadSheet("");
     Run("group\n" + std::string(kLength) + "\n"

@@ -71,6 +71,7 @@ void CUpdateMetaDataCmd::Revert(const CommandContext& context)
     const auto record = context.FindRecord(address_);
     if (!record)
         return;
+    GiveTheViewItsName(context);
     for (auto field = before_.rbegin(); field != before_.rend(); ++field)
         record->Set(field->first, field->second);
     Redraw(context);
@@ -85,11 +86,26 @@ void CUpdateMetaDataCmd::Change(IMarkupRecord& record, RecordField field, String
 
 /// A measurement's views count among their own every name that they wrote, since an undo may bring one back; a name
 /// that the reviewer gives is the reviewer's, also where it matches one of those.
-void CUpdateMetaDataCmd::GiveTheReviewersWords(const CommandContext& context) const
+void CUpdateMetaDataCmd::GiveTheReviewersWords(const CommandContext& context)
 {
     const auto model = isReadoutName_ ? nullptr : context.FindMarkup(address_);
+    VARIANT_BOOL wasWritten = VARIANT_FALSE;
     if (const auto state = Query<IDimensionState>(model.Get()))
-        state->ForgetReadoutName(Bstr(field_ == u"Label" ? AsLabelText(value_) : value_));
+        state->ForgetReadoutName(Bstr(ReviewersWords()), &wasWritten);
+    forgotten_ = wasWritten == VARIANT_TRUE;
+}
+
+/// The undo gives the view back a name of its own that the reviewer's took over.
+void CUpdateMetaDataCmd::GiveTheViewItsName(const CommandContext& context) const
+{
+    const auto model = forgotten_ ? context.FindMarkup(address_) : nullptr;
+    if (const auto state = Query<IDimensionState>(model.Get()))
+        state->NoteReadoutName(Bstr(ReviewersWords()));
+}
+
+String CUpdateMetaDataCmd::ReviewersWords() const
+{
+    return field_ == u"Label" ? AsLabelText(value_) : value_;
 }
 
 /// An empty label falls back on the name, and an empty name on a default label.

@@ -22,11 +22,14 @@ private:
     void Change(IMarkupRecord& record, RecordField field, StringView text);
     void UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D* model);
     void Redraw(const CommandContext& context) const;
-    void GiveTheReviewersWords(const CommandContext& context) const;
+    void GiveTheReviewersWords(const CommandContext& context);
+    void GiveTheViewItsName(const CommandContext& context) const;
+    String ReviewersWords() const;
 
     String field_;
     String value_;
     bool isReadoutName_ = false;
+    bool forgotten_ = false; ///< whether the views had written the reviewer's words as their own
     std::vector<std::pair<RecordField, String>> before_;
 };
 

@@ -51,7 +51,11 @@ public:
     }
     HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
     HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name) override { return readoutNames_.Forget(name); }
+    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
+    {
+        return readoutNames_.Forget(name, wasWritten);
+    }
+    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
