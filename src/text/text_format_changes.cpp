@@ -9,9 +9,11 @@
 
 namespace vexal {
 
+/// A text of its own shows where its phrases differ. A callout's part rests on the callout's set, whose values its
+/// phrases do not decide.
 HRESULT CText2D::get_FormatProperties(VARIANT* set)
 {
-    if (wrapper_ && wrapper_->GetPhraseCount() > 1)
+    if (wrapper_ && wrapper_->GetPhraseCount() > 1 && !parent_)
         MarkMixedValues(Format(), PhrasesOf(*wrapper_), IsStamp());
     return CRectangle2DTempl::get_FormatProperties(set);
 }
