@@ -449,17 +449,32 @@ TEST_F(Callout, AFileMayLeavePartsOutButNotLoseOne)
 TEST_F(Callout, KeepsItsFontSizeWhenItsTargetIsATextOfSeveralSizes)
 {
     const std::string phrase = R"(<TextPhrase Guid="{61A7B64C-E3E0-4569-A65F-C18AA07E0FFE}" FontFace="Arial" )";
-    LoadSheet(R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}">)"
-              R"(<Tag Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" CenterX="4.5" CenterY="6" Width="2" Type="1"/>)"
-              R"(<Target Guid="{6B8E5DE4-888D-49F6-9329-85DEB1054719}" X="3.5" Y="2" Width="1" Height="2">)"
-              + phrase + R"(String="" FontHeight="18"/>)" + phrase + R"(String="fire" FontHeight="12"/></Target>)"
-              + R"(<FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
-                R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" Type="50002" IntValue="12"/>)"
-                R"(</FormatProperties></Shape2D>)");
-    EXPECT_EQ(Saved("FormatProperty", "IntValue"), "12");
-    Reload();
-    EXPECT_EQ(Saved("FormatProperty", "IntValue"), "12");
-    EXPECT_THAT(Saved(), testing::Not(HasSubstr("NOVALUE")));
+    const std::string file =
+        R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}">)"
+        R"(<Tag Guid="{CC4E0475-B9F7-4372-8D53-AB161C6AA8D8}" CenterX="4.5" CenterY="6" Width="2" Type="1"/>)"
+        R"(<Target Guid="{6B8E5DE4-888D-49F6-9329-85DEB1054719}" X="3.5" Y="2" Width="1" Height="2">)"
+        + phrase + R"(String="" FontHeight="18"/>)" + phrase + R"(String="fire" FontHeight="12"/></Target>)"
+        + R"(<FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
+          R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" Type="50002" IntValue="12"/>)"
+          R"(</FormatProperties></Shape2D>)";
+    // A text made in 18 points, given characters in 12, and then made the target.
+    const std::string commands = R"(
+        do CreateTextCmd 1=1 2="A1" 3=0 21=3.5 22=2.0 23=1.0 25=0.5 Fontsize=18
+        do InsertCharsCmd 1=1 6="A1" 3=0 4=10 5=text("fire\n")
+        do CreateTagCmd 1=2 2="A1" 3=0 24=1 21=4.5 22=6.0 23=2.0
+        do CreateShapeCmd 21=3 22=0 23="A1" 30=1s 25=2 24=1 Fontsize=12)";
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loaded" : "made by commands");
+        LoadSheet(loaded ? file : "");
+        if (!loaded)
+            Run(commands);
+        Drawing();
+        EXPECT_EQ(Saved("FormatProperty", "IntValue"), "12");
+        Reload();
+        Drawing();
+        EXPECT_EQ(Saved("FormatProperty", "IntValue"), "12");
+        EXPECT_THAT(Saved(), testing::Not(HasSubstr("NOVALUE")));
+    }
 }
 
 TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)
