@@ -2,7 +2,11 @@
 
 #include "host/fonts/system_fonts.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
+#include <span>
 
 namespace vexal::host {
 namespace {
@@ -10,8 +14,10 @@ namespace {
 constexpr double kPointsPerInch = 72;
 /// Cairo's coordinates are fixed-point, and it takes its time over dashes that nobody sees.
 constexpr double kFarthestUnits = 1e5;
-/// A line of more points is stroked segment by segment on a bitmap; see `StrokeBySegments`.
+/// A line of more points may be stroked in runs on a bitmap; see `StrokeInRuns`.
 constexpr std::size_t kLongLine = 256;
+/// The most that a run of a long line measures, in pixels; a run this long crosses itself seldom enough to be cheap.
+constexpr double kRunLength = 1e6;
 
 class Painter
 {
@@ -77,39 +83,168 @@ private:
             dash = std::clamp(dash * units_, 0.01, kFarthestUnits);
         cairo_set_line_width(canvas_, std::min(std::max(weight, pixel_) * units_, kFarthestUnits));
         if (isBitmap_ && points.size() > kLongLine)
-            return StrokeBySegments(points, dashes);
+            if (const auto runs = RunsOf(points); runs.size() > 1)
+                return StrokeInRuns(points, runs, dashes);
         Path(points);
         cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), 0);
         cairo_stroke(canvas_);
     }
 
-    /// Cairo sorts the edges of a path wherever they cross, so that a long line that crosses itself often costs the
-    /// square of its points. On a bitmap, its segments one by one give the same picture: with round caps and joins a
-    /// line is the union of its segments, each segment's dashes go on where the last one's stopped, and a translucent
-    /// line is laid opaque in a group that is painted with its alpha, so that no overlap is darker.
-    void StrokeBySegments(const std::vector<Point>& points, const std::vector<double>& dashes)
+    /// Cairo's scan conversion walks every edge of a path that a pixel row meets, and sorts them again wherever they
+    /// cross, so that a long line that crosses itself often costs the square of its length. On a bitmap such a line is
+    /// stroked in runs of at most `kRunLength` pixels, each run one stroke of its own into a coverage mask that keeps,
+    /// for every pixel, the most that any run covers it. Each run is what the one stroke draws there, with its joins
+    /// and its dashes going on where the last run stopped, and where runs meet or lie on each other no pixel is covered
+    /// twice. Only where two runs cross does a pixel get a little less than the one stroke would give it. The mask is
+    /// then painted in the line's colour, as the stroke would be.
+    void StrokeInRuns(const std::vector<Point>& points, const std::vector<std::size_t>& runs,
+                      const std::vector<double>& dashes)
     {
-        const Colour colour = colour_;
-        const bool isTranslucent = colour.alpha < 255;
-        if (isTranslucent) {
-            cairo_push_group(canvas_);
-            Use({colour.red, colour.green, colour.blue, 255});
-        }
+        std::vector<Point> onSurface;
+        onSurface.reserve(points.size());
+        for (const Point point : points)
+            onSurface.push_back(OnSurface(point));
+        const double reach = cairo_get_line_width(canvas_) / 2 + 2;
+        CoverageMask mask(cairo_get_target(canvas_), PixelsAround(onSurface, reach));
+        if (mask.IsEmpty())
+            return;
         double travelled = 0;
-        for (std::size_t index = 1; index < points.size(); ++index) {
-            const Point from = OnSurface(points[index - 1]), to = OnSurface(points[index]);
-            cairo_move_to(canvas_, from.x, from.y);
-            cairo_line_to(canvas_, to.x, to.y);
-            cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), travelled);
-            cairo_stroke(canvas_);
-            travelled += Distance(from, to);
+        for (std::size_t index = 0; index + 1 < runs.size(); ++index) {
+            const std::span run(onSurface.begin() + runs[index], onSurface.begin() + runs[index + 1] + 1);
+            if (cairo_t* const scratch = mask.BeginRun(PixelsAround(run, reach))) {
+                cairo_set_line_width(scratch, cairo_get_line_width(canvas_));
+                cairo_set_line_cap(scratch, cairo_get_line_cap(canvas_));
+                cairo_set_line_join(scratch, cairo_get_line_join(canvas_));
+                cairo_set_dash(scratch, dashes.data(), static_cast<int>(dashes.size()), travelled);
+                for (const Point point : run)
+                    cairo_line_to(scratch, point.x, point.y);
+                cairo_stroke(scratch);
+                mask.EndRun();
+            }
+            travelled += LengthOf(run);
         }
-        if (isTranslucent) {
-            cairo_pop_group_to_source(canvas_);
-            cairo_paint_with_alpha(canvas_, colour.alpha / 255.0);
-            Use(colour);
-        }
+        mask.PaintOn(canvas_);
     }
+
+    /// Where each run of the line starts, and last where the last one ends: neighbours share a point.
+    std::vector<std::size_t> RunsOf(const std::vector<Point>& points) const
+    {
+        std::vector<std::size_t> starts{0};
+        double length = 0;
+        for (std::size_t index = 1; index < points.size(); ++index) {
+            const double segment = Distance(OnSurface(points[index - 1]), OnSurface(points[index]));
+            if (length > 0 && length + segment > kRunLength) {
+                starts.push_back(index - 1);
+                length = 0;
+            }
+            length += segment;
+        }
+        starts.push_back(points.size() - 1);
+        return starts;
+    }
+
+    static double LengthOf(std::span<const Point> points)
+    {
+        double length = 0;
+        for (std::size_t index = 1; index < points.size(); ++index)
+            length += Distance(points[index - 1], points[index]);
+        return length;
+    }
+
+    /// Whole pixels of the surface, x and y from their first to beyond their last.
+    struct PixelBox
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool IsEmpty() const { return left >= right || top >= bottom; }
+    };
+
+    static PixelBox PixelsAround(std::span<const Point> points, double reach)
+    {
+        Box box;
+        for (const Point point : points)
+            box.Add(point);
+        const auto floor = [](double units) { return static_cast<int>(std::floor(units)); };
+        const auto ceil = [](double units) { return static_cast<int>(std::ceil(units)); };
+        return {floor(box.left - reach), floor(box.top - reach), ceil(box.right + reach), ceil(box.bottom + reach)};
+    }
+
+    /// The alpha of a long line, gathered run by run over the part of the surface that it may cover.
+    class CoverageMask
+    {
+    public:
+        CoverageMask(cairo_surface_t* target, PixelBox around)
+            : box_(
+                Within(around, {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)})),
+              mask_(NewAlpha(box_)), run_(NewAlpha(box_)), scratch_(cairo_create(run_.get()), cairo_destroy)
+        {
+            cairo_translate(scratch_.get(), -box_.left, -box_.top);
+        }
+
+        bool IsEmpty() const { return box_.IsEmpty(); }
+
+        /// The canvas to stroke one run on, clipped to `around`; null where the run falls outside the mask.
+        cairo_t* BeginRun(PixelBox around)
+        {
+            runBox_ = Within(around, box_);
+            if (runBox_.IsEmpty())
+                return nullptr;
+            cairo_save(scratch_.get());
+            cairo_rectangle(scratch_.get(), runBox_.left, runBox_.top, runBox_.right - runBox_.left,
+                            runBox_.bottom - runBox_.top);
+            cairo_clip(scratch_.get());
+            cairo_new_path(scratch_.get());
+            return scratch_.get();
+        }
+
+        /// Keeps the most of the run's coverage and the mask's, and clears the run's pixels for the next one.
+        void EndRun()
+        {
+            cairo_restore(scratch_.get());
+            cairo_surface_flush(run_.get());
+            cairo_surface_flush(mask_.get());
+            for (int y = runBox_.top; y < runBox_.bottom; ++y) {
+                std::uint8_t* const run = Row(run_.get(), y);
+                std::uint8_t* const mask = Row(mask_.get(), y);
+                for (int x = runBox_.left - box_.left; x < runBox_.right - box_.left; ++x) {
+                    mask[x] = std::max(mask[x], run[x]);
+                    run[x] = 0;
+                }
+            }
+            cairo_surface_mark_dirty(run_.get());
+            cairo_surface_mark_dirty(mask_.get());
+        }
+
+        /// With the canvas's source, as a stroke would be painted.
+        void PaintOn(cairo_t* canvas) const { cairo_mask_surface(canvas, mask_.get(), box_.left, box_.top); }
+
+    private:
+        using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+        static PixelBox Within(PixelBox box, PixelBox bounds)
+        {
+            return {std::max(box.left, bounds.left), std::max(box.top, bounds.top), std::min(box.right, bounds.right),
+                    std::min(box.bottom, bounds.bottom)};
+        }
+
+        /// Cleared, as a new image surface is.
+        static Surface NewAlpha(PixelBox box)
+        {
+            return {cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(box.right - box.left, 1),
+                                               std::max(box.bottom - box.top, 1)),
+                    cairo_surface_destroy};
+        }
+
+        std::uint8_t* Row(cairo_surface_t* surface, int y) const
+        {
+            return cairo_image_surface_get_data(surface) + (y - box_.top) * cairo_image_surface_get_stride(surface);
+        }
+
+        PixelBox box_;
+        PixelBox runBox_;
+        Surface mask_;
+        Surface run_;
+        std::unique_ptr<cairo_t, decltype(&cairo_destroy)> scratch_;
+    };
 
     /// The round caps lengthen each dash by the weight, and make a dot of one without length.
     std::vector<double> Dashes(const Pen& pen) const
