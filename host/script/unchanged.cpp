@@ -10,9 +10,17 @@
 #include "interfaces/shape.h"
 
 #include <algorithm>
+#include <span>
 
 namespace vexal::host {
 namespace {
+
+constexpr char kCheckList[] =
+    "Check that each parameter has the type that docs/commands.md gives it (2.0, not 2, for a double), that the sheet "
+    "and the markups that it names are there, and that a new markup's id is free";
+/// What else keeps a command from acting, which the host does not see.
+constexpr char kLeaderLevels[] = ". A leader is taken away only on a level that its undo can draw it on again";
+constexpr char kUnfitParts[] = ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
 
 /// How docs/commands.md names each type that a command reads, and how a script writes a value of it.
 struct TypeName
@@ -28,7 +36,7 @@ constexpr TypeName kTypeNames[] = {
     {VT_BOOL, "a BOOL", "true"},
     {VT_BSTR, "a BSTR", "\"A1\""},
     {VT_UI4, "a UI4", "0xff0000ff"},
-    {VT_SAFEARRAY, "points", "[0 0 1 1]"},
+    {VT_SAFEARRAY, "an array of points", "[0 0 1 1]"},
 };
 
 const TypeName* NameOf(VARTYPE type)
@@ -115,20 +123,13 @@ std::string WhyUnchanged(Workspace& workspace, IDataChangeCommand& command, cons
         if (Sheet* sheet = SheetOf(workspace, command, causes))
             hasUnfitPart = AddNamedMarkups(*sheet, *outcome, name == "CreateShapeCmd", causes);
     }
-    if (!causes.empty()) {
-        std::string why = name + " changed nothing: ";
-        for (const std::string& cause : causes)
-            why += (&cause == &causes.front() ? "" : "; ") + cause;
-        return why
-               + (hasUnfitPart
-                      ? ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one"
-                      : "");
-    }
-    return name + " changed nothing. Check that each parameter has the type that docs/commands.md gives it (2.0, not "
-           + "2, for a double), that the sheet and the markups that it names are there, and that a new markup's id is "
-           + "free"
-           + (name == "RemoveLeaderCmd" ? ". A leader is taken away only on a level that its undo can draw it on again"
-                                        : "");
+    if (causes.empty())
+        return name + " changed nothing. " + kCheckList + (name == "RemoveLeaderCmd" ? kLeaderLevels : "");
+
+    std::string why = name + " changed nothing: " + causes.front();
+    for (const std::string& cause : std::span(causes).subspan(1))
+        why += "; " + cause;
+    return why + (hasUnfitPart ? kUnfitParts : "");
 }
 
 } // namespace vexal::host
