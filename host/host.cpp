@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include "host/document/models.h"
 #include "host/error.h"
 #include "host/files/files.h"
 #include "host/files/loader.h"
@@ -73,6 +74,19 @@ void Host::AddStamp(StringView id, const std::string& path)
         throw Error(Quoted(path) + " is not a stamp stream: " + WhyUnread(stream, list.UnreadLine()));
     selector.Settle();
     workspace.AddStamp(id, std::move(stream));
+    selector.Refresh();
+}
+
+void Host::Restyle(const std::function<void()>& change)
+{
+    selector.Settle();
+    change();
+    for (const auto& sheet : workspace.Open().sheets) {
+        const Workspace::Visit visit(workspace, sheet.get());
+        for (const auto& markup : sheet->Markups())
+            if (const auto view = ViewOf(*markup); GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) > 0)
+                view->Stylize();
+    }
     selector.Refresh();
 }
 

@@ -1,5 +1,4 @@
 #include "interfaces/settings.h"
-#include "host/document/models.h"
 #include "host/error.h"
 #include "host/script/statements.h"
 #include "interfaces/dimension.h"
@@ -12,17 +11,7 @@ namespace {
 /// A setting that markups read when they are drawn.
 Action Redrawing(Action change)
 {
-    return [change = std::move(change)](Host& host) {
-        host.selector.Settle();
-        change(host);
-        for (const auto& sheet : host.workspace.Open().sheets) {
-            const Workspace::Visit visit(host.workspace, sheet.get());
-            for (const auto& markup : sheet->Markups())
-                if (const auto view = ViewOf(*markup); GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) > 0)
-                    view->Stylize();
-        }
-        host.selector.Refresh();
-    };
+    return [change = std::move(change)](Host& host) { host.Restyle([&] { change(host); }); };
 }
 
 Action ReadShift(Words& words)

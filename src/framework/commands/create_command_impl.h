@@ -69,6 +69,7 @@ protected:
 private:
     bool Apply(const CommandContext& context) final;
     void Revert(const CommandContext& context) final;
+
     bool Prepare(const CommandContext& context, IDrawObject2D3& model);
     void HandOverAttributes(IDrawObject2D3& model) const;
     bool Place(const CommandContext& context, IDrawObject2D3& model) const;
