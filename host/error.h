@@ -23,9 +23,13 @@ public:
     {}
 };
 
+/// In double quotes, as a script writes a string: a quote or a backslash inside gets a backslash.
 inline std::string Quoted(std::string_view text)
 {
-    return '"' + std::string(text) + '"';
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    return quoted + '"';
 }
 
 inline std::string Quoted(StringView text)

@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include "host/document/models.h"
 #include "host/error.h"
 #include "host/files/files.h"
 #include "host/files/loader.h"
@@ -10,6 +11,22 @@
 #include "platform/system/services.h"
 
 namespace vexal::host {
+namespace {
+
+/// Where a stamp stream that cannot be read goes wrong: at `line`, or at its end when that is 0.
+std::string WhyUnread(std::string_view stream, std::size_t line)
+{
+    if (line == 0)
+        return "it ends without its line \"end\"";
+    for (std::size_t before = 1; before < line; ++before)
+        stream.remove_prefix(stream.find('\n') + 1);
+    std::string_view text = stream.substr(0, stream.find('\n'));
+    if (text.ends_with('\r'))
+        text.remove_suffix(1);
+    return "line " + std::to_string(line) + ", " + Quoted(text) + ", cannot be read";
+}
+
+} // namespace
 
 Host::Registration::Registration()
 {
@@ -53,10 +70,23 @@ void Host::AddStamp(StringView id, const std::string& path)
     // As the document will save it, so that a reload finds the same stream.
     std::string stream =
         ToUtf8(FromUtf8(ReadFile(path, VexalDrawList::kLargestStream, "1 MiB, the most that a stamp stream holds")));
-    if (!VexalDrawList().ReadStream(stream))
-        throw Error(Quoted(path) + " is not a stamp stream, or is cut short or too large");
+    if (VexalDrawList list; !list.ReadStream(stream))
+        throw Error(Quoted(path) + " is not a stamp stream: " + WhyUnread(stream, list.UnreadLine()));
     selector.Settle();
     workspace.AddStamp(id, std::move(stream));
+    selector.Refresh();
+}
+
+void Host::Restyle(const std::function<void()>& change)
+{
+    selector.Settle();
+    change();
+    for (const auto& sheet : workspace.Open().sheets) {
+        const Workspace::Visit visit(workspace, sheet.get());
+        for (const auto& markup : sheet->Markups())
+            if (const auto view = ViewOf(*markup); GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) > 0)
+                view->Stylize();
+    }
     selector.Refresh();
 }
 

@@ -32,6 +32,8 @@ public:
     void Format(int commandId, std::intptr_t value);
     /// The editor of the text that is being edited.
     TextEditor& Keyboard();
+    /// Makes a change that markups read when they are drawn, such as a unit or a scale, and draws them again.
+    void Restyle(const std::function<void()>& change);
 
 private:
     struct Registration

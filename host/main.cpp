@@ -39,7 +39,7 @@ int main(int count, char** arguments)
         return kDone;
     }
     if (argument.empty() || (argument.starts_with('-') && argument != "-")) {
-        std::cerr << kUsage;
+        std::cerr << (argument.empty() ? "" : "vexal-host: there is no option " + argument + "\n") << kUsage;
         return kWrongUsage;
     }
 

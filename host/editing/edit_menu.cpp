@@ -35,9 +35,11 @@ Refusal RefusalOf(IDrawObjectControl2D2& control, IDrawObject2D& markup, FormatP
         return Refusal::Locked;
     VARIANT_BOOL offered = VARIANT_FALSE;
     markup.IsFormatPropertyEnabled(type, &offered);
-    if (offered == VARIANT_FALSE)
-        return Refusal::NotOffered;
-    return FindProperty(FormatOf(markup), type) ? Refusal::None : Refusal::NotInSet;
+    const bool holds = FindProperty(FormatOf(markup), type) != nullptr;
+    // A markup made without the property may offer it once it holds it, as it does when made with it.
+    if (!holds)
+        return Refusal::NotInSet;
+    return offered == VARIANT_FALSE ? Refusal::NotOffered : Refusal::None;
 }
 
 /// What the tool makes of a property that the markup offers and holds.

@@ -19,14 +19,24 @@ cairo_status_t Append(void* file, const unsigned char* bytes, unsigned length)
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_surface_t* SurfaceFor(const std::string& path, Point size, std::string& file)
+/// The extension of `path` in lower case: ".PNG" is a PNG.
+std::string ExtensionOf(const std::string& path)
 {
-    if (path.ends_with(".png"))
+    const std::size_t dot = path.find_last_of("./");
+    std::string extension = dot == std::string::npos || path[dot] != '.' ? "" : path.substr(dot);
+    for (char& c : extension)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return extension;
+}
+
+cairo_surface_t* SurfaceFor(std::string_view extension, Point size, std::string& file)
+{
+    if (extension == ".png")
         return cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::max(1.0, std::round(size.x))),
                                           static_cast<int>(std::max(1.0, std::round(size.y))));
-    if (path.ends_with(".svg"))
+    if (extension == ".svg")
         return cairo_svg_surface_create_for_stream(Append, &file, size.x, size.y);
-    if (path.ends_with(".pdf"))
+    if (extension == ".pdf")
         return cairo_pdf_surface_create_for_stream(Append, &file, size.x, size.y);
     throw Error("a picture's name must end in .png, .svg or .pdf");
 }
@@ -35,12 +45,13 @@ cairo_surface_t* SurfaceFor(const std::string& path, Point size, std::string& fi
 
 void Render(Sheet& sheet, const std::string& path)
 {
-    const bool isBitmap = path.ends_with(".png");
+    const std::string extension = ExtensionOf(path);
+    const bool isBitmap = extension == ".png";
     const double unitsPerInch = std::min(isBitmap ? sheet.Scene().viewport.pixelsPerInch : kPointsPerInch,
                                          kLongestSide / std::max(sheet.Size().x, sheet.Size().y));
     std::string file;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        SurfaceFor(path, sheet.Size() * unitsPerInch, file), cairo_surface_destroy);
+        SurfaceFor(extension, sheet.Size() * unitsPerInch, file), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
     Paint(canvas.get(), sheet.Scene(), sheet.Size(), unitsPerInch);
 

@@ -5,6 +5,7 @@
 #include "host/error.h"
 #include "host/script/printing.h"
 #include "host/script/statements.h"
+#include "host/script/unchanged.h"
 
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
@@ -46,16 +47,6 @@ void ExpectUtf8(std::string_view line)
     const auto byte = static_cast<unsigned char>(line[at]);
     throw Error("the byte 0x" + std::string{kDigits[byte >> 4], kDigits[byte & 15]} + " at column "
                 + std::to_string(at + 1) + " is not UTF-8; a script is written in UTF-8");
-}
-
-/// What else keeps a command from acting, which a check of its parameters does not find.
-std::string WhyItMayMakeNothing(const std::string& command)
-{
-    if (command == "CreateShapeCmd")
-        return ". A callout takes no ellipse, stamp or angle as a part, nor a part of another callout";
-    if (command == "RemoveLeaderCmd")
-        return ". A leader is taken away only on a level that its undo can draw it on again";
-    return "";
 }
 
 } // namespace
@@ -167,10 +158,7 @@ void Interpreter::ExpectActed()
 {
     for (const Ran& ran : std::exchange(toCheck_, {}))
         if (MadeNothing(*ran.command))
-            throw ErrorAt(ran.line, ran.name + " changed nothing. Check that each parameter has the type that "
-                                        + "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and "
-                                        + "the markups that it names are there, and that a new markup's id is free"
-                                        + WhyItMayMakeNothing(ran.name));
+            throw ErrorAt(ran.line, WhyUnchanged(host_.workspace, *ran.command, ran.name));
 }
 
 } // namespace vexal::host

@@ -1,7 +1,7 @@
 #include "interfaces/settings.h"
-#include "host/document/models.h"
 #include "host/error.h"
 #include "host/script/statements.h"
+#include "interfaces/dimension.h"
 #include "platform/system/registry.h"
 #include "platform/system/services.h"
 
@@ -11,17 +11,7 @@ namespace {
 /// A setting that markups read when they are drawn.
 Action Redrawing(Action change)
 {
-    return [change = std::move(change)](Host& host) {
-        host.selector.Settle();
-        change(host);
-        for (const auto& sheet : host.workspace.Open().sheets) {
-            const Workspace::Visit visit(host.workspace, sheet.get());
-            for (const auto& markup : sheet->Markups())
-                if (const auto view = ViewOf(*markup); GetValue(*view, &IDrawObjectView2D::get_SegmentIndex) > 0)
-                    view->Stylize();
-        }
-        host.selector.Refresh();
-    };
+    return [change = std::move(change)](Host& host) { host.Restyle([&] { change(host); }); };
 }
 
 Action ReadShift(Words& words)
@@ -47,8 +37,9 @@ Action ReadZoom(Words& words)
 Action ReadDecimalSeparator(Words& words)
 {
     const String separator = words.Text();
-    if (separator.empty() || separator.find_first_of(u"0123456789|-+E") != String::npos)
-        throw Error(Quoted(separator) + " cannot be a decimal separator");
+    if (separator.size() != 1 || separator.find_first_of(u"0123456789|-+E") != String::npos)
+        throw Error(Quoted(separator) + " cannot be a decimal separator, which is one character other than a digit, "
+                    + "\"|\", \"-\", \"+\" and \"E\"");
     return Redrawing([=](Host&) { Services().userLocale.decimalSeparator = separator; });
 }
 
@@ -60,10 +51,21 @@ Action ReadRegistry(Words& words)
         [=](Host&) { RegistryKey::CurrentUser().Create(settings::kUserInterfaceKey).SetDword(name, value); });
 }
 
+/// A length of a scale, which is above 0.
+double ScaleLength(Words& words)
+{
+    const std::string_view word = Words(words).Word();
+    const double length = words.Number();
+    if (!(length > 0))
+        throw Error(Quoted(word) + " is not above 0: a scale is a length on paper in inches and the length in drawing "
+                    + "units that it stands for, both above 0");
+    return length;
+}
+
 Action ReadScale(Words& words)
 {
-    const double paper = words.Number();
-    const double drawing = words.Number();
+    const double paper = ScaleLength(words);
+    const double drawing = ScaleLength(words);
     return Redrawing([=](Host& host) {
         SheetUnits& units = host.workspace.Current().Measures().units;
         units.paperLength = paper;
@@ -71,11 +73,49 @@ Action ReadScale(Words& words)
     });
 }
 
+/// A code from `least` to `most`; an error also says what the codes are.
+int Code(Words& words, int least, int most, std::string_view codes)
+{
+    try {
+        return static_cast<int>(words.Integer(least, most));
+    } catch (const Error& error) {
+        throw Error(std::string(error.what()) + ": " + std::string(codes));
+    }
+}
+
+template <int SheetUnits::*setting>
+Action SetCode(int code)
+{
+    return Redrawing([=](Host& host) { host.workspace.Current().Measures().units.*setting = code; });
+}
+
 template <int SheetUnits::*setting>
 Action ReadUnitCode(Words& words)
 {
-    const auto code = static_cast<int>(words.Integer());
-    return Redrawing([=](Host& host) { host.workspace.Current().Measures().units.*setting = code; });
+    return SetCode<setting>(static_cast<int>(words.Integer()));
+}
+
+constexpr std::string_view kUnitCodes = "1 inch, 2 foot, 3 feet and decimal inches, 4 yard, 5 mile, 6 mm, 7 cm, 8 m, "
+                                        "9 km, 10 point, 11 twip, 12 feet and fractional inches, 0 unknown";
+
+Action ReadDrawingUnit(Words& words)
+{
+    return SetCode<&SheetUnits::drawingUnit>(
+        Code(words, Unit_Unknown, Unit_FeetAndFractionalInches, "a drawing unit is " + std::string(kUnitCodes)));
+}
+
+Action ReadDisplayUnit(Words& words)
+{
+    return SetCode<&SheetUnits::displayUnit>(
+        Code(words, Unit_AsMeasured, Unit_FeetAndFractionalInches,
+             "a display unit is " + std::string(kUnitCodes) + ", or -1 for the drawing's"));
+}
+
+Action ReadFractionPrecision(Words& words)
+{
+    return SetCode<&SheetUnits::fractionPrecision>(
+        Code(words, 0, kFinestFractionPrecision,
+             "a fraction precision p gives inches in steps of 1 / 2^(p - 1), and 0 gives 32nds"));
 }
 
 constexpr Keyword kSettings[] = {
@@ -85,11 +125,11 @@ constexpr Keyword kSettings[] = {
     {"decimal-separator", ReadDecimalSeparator},
     {"registry", ReadRegistry},
     {"scale", ReadScale},
-    {"drawing-unit", ReadUnitCode<&SheetUnits::drawingUnit>},
-    {"display-unit", ReadUnitCode<&SheetUnits::displayUnit>},
+    {"drawing-unit", ReadDrawingUnit},
+    {"display-unit", ReadDisplayUnit},
     {"angle-unit", ReadUnitCode<&SheetUnits::angleUnit>},
     {"decimal-precision", ReadUnitCode<&SheetUnits::decimalPrecision>},
-    {"fraction-precision", ReadUnitCode<&SheetUnits::fractionPrecision>},
+    {"fraction-precision", ReadFractionPrecision},
     {"view-markups", ReadViewMarkups},
 };
 

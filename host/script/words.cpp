@@ -72,6 +72,12 @@ Variant PropertyValue(Words& words, const PropertyName& property)
     }
 }
 
+/// Some of the line as it was written, in quotes unless it starts with a string and so with its own.
+std::string AsWritten(std::string_view source)
+{
+    return source.starts_with('"') ? std::string(source) : Quoted(source);
+}
+
 } // namespace
 
 bool Words::AtEnd()
@@ -83,7 +89,7 @@ bool Words::AtEnd()
 void Words::ExpectEnd()
 {
     if (!AtEnd())
-        throw Error(Quoted(rest_) + " is too much");
+        throw Error(AsWritten(rest_) + " is too much");
 }
 
 bool Words::NextIsText()
@@ -108,7 +114,7 @@ std::string_view Words::Word()
 {
     const std::string_view word = AtEnd() ? "" : rest_.substr(0, rest_.find_first_of(" \t\r#=[]()\""));
     if (word.empty())
-        throw Error(AtEnd() ? "the line ends too early" : Quoted(rest_) + " makes no sense here");
+        throw Error(AtEnd() ? "the line ends too early" : AsWritten(rest_) + " makes no sense here");
     rest_.remove_prefix(word.size());
     return word;
 }

@@ -82,19 +82,25 @@ bool VexalDrawList::ReadStream(std::string_view stream)
     VexalOverlay& overlay = scene_.SheetDrawing();
     overlay.Clear();
     symbol_ = nullptr;
-    const auto header =
-        stream.size() <= VexalDrawList::kLargestStream ? Line::Read(TakeUntil(stream, '\n')) : std::nullopt;
-    if (!header || !header->Is("symbol", 4))
+    unreadLine_ = 0;
+    if (stream.size() > VexalDrawList::kLargestStream)
         return false;
+    const auto header = Line::Read(TakeUntil(stream, '\n'));
+    if (!header || !header->Is("symbol", 4)) {
+        unreadLine_ = 1;
+        return false;
+    }
     bounds_ = Extent::Of(header->Points());
 
     const VexalSegment* symbol = overlay.CreateSegment();
-    while (!stream.empty() && !symbol_) {
+    for (std::size_t number = 2; !stream.empty() && !symbol_; ++number) {
         const auto line = Line::Read(TakeUntil(stream, '\n'));
-        if (line && line->Is("end", 0))
+        if (line && line->Is("end", 0)) {
             symbol_ = symbol;
-        else if (!line || !Draw(*line, overlay))
+        } else if (!line || !Draw(*line, overlay)) {
+            unreadLine_ = number;
             break;
+        }
     }
     overlay.CloseSegment();
     return symbol_ != nullptr;

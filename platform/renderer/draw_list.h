@@ -15,6 +15,9 @@ public:
 
     /// False, with the list left empty, for a stream that is malformed, cut short or too large.
     bool ReadStream(std::string_view stream);
+    /// After a ReadStream that failed, the line that it could not read, counted from 1; 0 for a stream that is too
+    /// large or ends without its `end`.
+    std::size_t UnreadLine() const { return unreadLine_; }
 
     /// In the symbol's own coordinates, as its stream declares them.
     const Extent& GetBounds() const { return bounds_; }
@@ -26,6 +29,7 @@ private:
     VexalScene scene_;
     const VexalSegment* symbol_ = nullptr;
     Extent bounds_;
+    std::size_t unreadLine_ = 0;
 };
 
 } // namespace vexal

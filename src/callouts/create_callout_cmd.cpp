@@ -35,13 +35,13 @@ void PutPart(IDrawObject2D& model, ParamId role, ICurve2D2* part)
 
 bool CCreateShapeCmd::ReadParams(const Params& params)
 {
-    const Variant* kind = params.Find(CreateShapeCmd_Param_MarkupType);
+    const auto kind = params.Short(CreateShapeCmd_Param_MarkupType);
     if (!params.RequireAny(CreateShapeCmd_Param_ID, address_.id)
         || !params.RequireShort(CreateShapeCmd_Param_OverlayLevel, level_)
-        || !params.Require(CreateShapeCmd_Param_Page, address_.page) || !kind || kind->vt != VT_I2)
+        || !params.Require(CreateShapeCmd_Param_Page, address_.page) || !kind)
         return false;
 
-    kind_ = kind->iVal;
+    kind_ = *kind;
     for (const ParamId role : kRoles)
         if (const Variant* id = params.Find(role); id && id->vt != VT_EMPTY)
             parts_.push_back({role, {*id, address_.page}});
@@ -50,6 +50,14 @@ bool CCreateShapeCmd::ReadParams(const Params& params)
     ReadRecordParams(params, CreateShapeCmd_Param_View);
     KeepParamsAsRead();
     return true;
+}
+
+std::vector<CCreateShapeCmd::NamedMarkup> CCreateShapeCmd::NamedMarkups() const
+{
+    auto named = CreateCommandImpl::NamedMarkups();
+    for (const Part& part : parts_)
+        named.push_back({part.address.id});
+    return named;
 }
 
 /// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it

@@ -40,6 +40,7 @@ private:
     bool Build(const CommandContext& context, IDrawObject2D3& model) override;
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
     void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
+    std::vector<NamedMarkup> NamedMarkups() const override;
     void ListPartsWhereTheyStood(const CommandContext& context, IQzCollection& markups);
 
     void AddRecord(const CommandContext& context, IShape2D& callout);

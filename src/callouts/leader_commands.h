@@ -12,7 +12,8 @@ namespace vexal {
 class LeaderCommandImpl : public GeomCommandImpl
 {
 protected:
-    LeaderCommandImpl() : GeomCommandImpl(LeaderCmd_Param_Page) {}
+    /// `makesLeader`: whether the leader's id is that of one to make, rather than of one to find.
+    explicit LeaderCommandImpl(bool makesLeader) : GeomCommandImpl(LeaderCmd_Param_Page), makesLeader_(makesLeader) {}
 
     ComPtr<IShape2D2> FindCallout(const CommandContext& context) const;
     /// Whether a leader made by this command can be drawn: on an overlay of its level, in a context that keeps a view.
@@ -25,8 +26,10 @@ protected:
 
 private:
     bool ReadParams(const Params& params) final;
+    std::vector<NamedMarkup> NamedMarkups() const final { return {{address_.id, makesLeader_}, {calloutId_}}; }
     void GiveGeometry(IPolyline2D& leader) const;
 
+    bool makesLeader_;
     Variant calloutId_;
     std::vector<double> coordinates_;
     double rotation_ = 0;
@@ -40,6 +43,8 @@ class CAddLeaderCmd : public LeaderCommandImpl
 public:
     static constexpr const ClassInfo& kClass = classes::AddLeaderCmd;
 
+    CAddLeaderCmd() : LeaderCommandImpl(true) {}
+
 private:
     bool Apply(const CommandContext& context) override;
     void Revert(const CommandContext& context) override;
@@ -50,6 +55,8 @@ class CRemoveLeaderCmd : public LeaderCommandImpl
 {
 public:
     static constexpr const ClassInfo& kClass = classes::RemoveLeaderCmd;
+
+    CRemoveLeaderCmd() : LeaderCommandImpl(false) {}
 
 private:
     bool Apply(const CommandContext& context) override;

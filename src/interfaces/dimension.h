@@ -23,6 +23,10 @@ enum MeasurementUnit : int
     Unit_FeetAndFractionalInches = 12, ///< counts in inches
 };
 
+/// The finest fraction precision: p from 1 counts inches in steps of 1 / 2^(p - 1), and 0 in 32nds. A finer one shows
+/// whole inches.
+inline constexpr int kFinestFractionPrecision = 10;
+
 /// Marks a measurement, which a sheet may allow where it forbids other markups.
 struct IDimension2D : Extends<IUnknown>
 {

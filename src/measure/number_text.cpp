@@ -1,6 +1,7 @@
 #include "measure/number_text.h"
 
 #include "framework/environment/user_settings.h"
+#include "interfaces/dimension.h"
 #include "platform/system/services.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ Resolution Resolution::OfPrecision(int precision)
 Resolution Resolution::OfFractionPrecision(int precision)
 {
     const int halvings = precision > 0 ? precision - 1 : 5;
-    return {halvings <= 9 ? std::ldexp(1, -halvings) : 1, 0};
+    return {halvings < kFinestFractionPrecision ? std::ldexp(1, -halvings) : 1, 0};
 }
 
 double Resolution::Round(double value) const

@@ -384,7 +384,8 @@ void RandomReviewer::ReshapeMeasurement()
 /// What the reviewer sees changes, but not what they made.
 void RandomReviewer::ChangeSettings()
 {
-    Say("set {scale 1 2|scale 1 1|scale 0.25 12|scale 0 1|display-unit 6|display-unit 1|display-unit 12|angle-unit 1"
+    Say("set {scale 1 2|scale 1 1|scale 0.25 12|scale 1 0.001|display-unit 6|display-unit 1|display-unit 12|angle-unit "
+        "1"
         "|angle-unit 14|decimal-precision 2|decimal-precision 0|zoom 50|zoom 100|zoom 240}");
 }
 

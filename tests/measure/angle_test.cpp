@@ -106,7 +106,7 @@ TEST_F(Angle, FollowsTheSettingsOfItsSheet)
         Run(script);
         ExpectToRead(readout, "Angle: ");
     }
-    Run("set scale 0 1");
+    RemoveScale();
     EXPECT_EQ(Drawing().size(), 2U) << "only the legs";
 }
 

@@ -97,7 +97,7 @@ TEST_F(Measurement, DrawsNothingBelowTwoPointsAndNoNumberWithoutAScale)
 
     LoadSheet("");
     CreateBoth();
-    Run("set scale 0 1");
+    RemoveScale();
     EXPECT_EQ(Readouts(), "");
     EXPECT_THAT(Json(Drawing()).dump(), testing::Not(testing::HasSubstr("null")));
     Reload();

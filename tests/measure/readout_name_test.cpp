@@ -201,7 +201,8 @@ TEST_F(ReadoutName, AZoomLeavesANamedAngleAlone)
 
 TEST_F(ReadoutName, WithoutAReadoutIsTheBarePrefix)
 {
-    Run(std::string(kLength) + "\nangle 2 10 10 12 12 30 75\nset scale 0 1");
+    Run(std::string(kLength) + "\nangle 2 10 10 12 12 30 75");
+    RemoveScale();
     EXPECT_EQ(Field("name", 0), "Measurement: ");
     EXPECT_EQ(Field("label", 0), "Measurement: ");
     EXPECT_EQ(Field("name", 1), "Angle: ");
@@ -253,7 +254,8 @@ TEST_F(ReadoutName, AGripDragNamesAnAreaAfterWhereItEndsNotWhereItPassed)
         LoadSheet("");
         Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 32=true 31=4 24=[1 1 5 1 5 3 1 3])");
         Run(naming);
-        Run("set scale 0 1\nclick 1.5 1.5\ndrag 5 3 3 0 5 4");
+        RemoveScale();
+        Run("click 1.5 1.5\ndrag 5 3 3 0 5 4");
         EXPECT_EQ(Field("name"), kept);
         EXPECT_EQ(Field("label"), kept);
         Run("undo\nredo");

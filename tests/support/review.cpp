@@ -102,6 +102,11 @@ std::string Review::Saved(std::string_view element, std::string_view attribute)
     return tag.substr(value, tag.find('"', value) - value);
 }
 
+void Review::RemoveScale()
+{
+    Viewer().Restyle([&] { Sheet().Measures().units.paperLength = 0; });
+}
+
 void Review::LoadSheet(std::string_view content, std::string_view version)
 {
     host::ReplaceFile("sheet.xml", "<Markups Version=\"" + std::string(version) + "\"><Sheet Name=\"A1\">"

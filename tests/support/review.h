@@ -37,6 +37,8 @@ protected:
     void Reload() { Run("save \"again.xml\"\nload \"again.xml\""); }
     /// Loads a document whose one sheet, "A1", has that content.
     void LoadSheet(std::string_view content, std::string_view version = "4.1");
+    /// Takes the shown sheet's scale away, as a file may though a script cannot: its paper length becomes 0.
+    void RemoveScale();
 
     std::vector<Json> Drawing(int level = 0) { return Run("print drawing " + std::to_string(level)); }
     std::vector<Json> Markups() { return Run("print markups"); }

@@ -25,6 +25,8 @@ HRESULT IDataChangeCommandImpl::Execute(IUnknown* context)
 {
     return AlwaysOk([&] {
         viewState_.reset();
+        if (!paramsKept_)
+            params_.ForgetReads();
         if ((paramsKept_ || ReadParams(params_)) && Apply(CommandContext(context)))
             hasActed_ = isApplied_ = true;
     });
@@ -102,6 +104,36 @@ HRESULT IDataChangeCommandImpl::get_IsDirtying(VARIANT_BOOL* dirtying)
 HRESULT IDataChangeCommandImpl::get_HasActed(VARIANT_BOOL* acted)
 {
     return acted ? Return(ToVariantBool(hasActed_), acted) : E_POINTER;
+}
+
+HRESULT IDataChangeCommandImpl::GetMistypedParam(LONG index, ParamId* id, VARTYPE* wanted)
+{
+    if (!id || !wanted)
+        return E_POINTER;
+    const auto mistyped = params_.Mistyped();
+    if (index < 0 || static_cast<std::size_t>(index) >= mistyped.size()) {
+        *id = 0;
+        *wanted = VT_EMPTY;
+        return S_FALSE;
+    }
+    std::tie(*id, *wanted) = mistyped[index];
+    return S_OK;
+}
+
+HRESULT IDataChangeCommandImpl::GetNamedMarkup(LONG index, VARIANT* id, VARIANT_BOOL* isNew)
+{
+    if (!id || !isNew)
+        return E_POINTER;
+    return Guarded([&] {
+        auto named = NamedMarkups();
+        std::erase_if(named, [](const NamedMarkup& markup) { return markup.id.vt == VT_EMPTY; });
+        if (index < 0 || static_cast<std::size_t>(index) >= named.size()) {
+            *isNew = VARIANT_FALSE;
+            return S_FALSE;
+        }
+        *isNew = ToVariantBool(named[index].isNew);
+        return ReturnVariant(named[index].id, id);
+    });
 }
 
 } // namespace vexal

@@ -28,8 +28,17 @@ public:
     HRESULT get_AffectedPages(VARIANT* pages) override;
     HRESULT get_IsDirtying(VARIANT_BOOL* dirtying) override;
     HRESULT get_HasActed(VARIANT_BOOL* acted) override;
+    HRESULT GetMistypedParam(LONG index, ParamId* id, VARTYPE* wanted) override;
+    HRESULT GetNamedMarkup(LONG index, VARIANT* id, VARIANT_BOOL* isNew) override;
 
 protected:
+    /// A markup id that the command read, of one to make or of one to find on its page.
+    struct NamedMarkup
+    {
+        Variant id;
+        bool isNew = false;
+    };
+
     /// A command that changes the page named by that parameter.
     explicit IDataChangeCommandImpl(ParamId pageParam) : pageParam_(pageParam) {}
 
@@ -44,6 +53,9 @@ protected:
     virtual bool Apply(const CommandContext& context) = 0;
     virtual void Revert(const CommandContext& context) = 0;
     virtual bool Reapply(const CommandContext& context) { return Apply(context); }
+
+    /// The markup ids that the last `ReadParams` read, for the viewer to check.
+    virtual std::vector<NamedMarkup> NamedMarkups() const { return {}; }
 
     /// Makes later Executes use what has been read, whatever happens to the parameters.
     void KeepParamsAsRead() { paramsKept_ = true; }
@@ -71,6 +83,9 @@ protected:
         address_.page = params.Text(pageParam).value_or(u"");
         return params.RequireId(idParam, address_.id);
     }
+
+    /// The markup is one to find; a command that makes it says so.
+    std::vector<NamedMarkup> NamedMarkups() const override { return {{address_.id}}; }
 
     MarkupAddress address_;
 };

@@ -58,6 +58,9 @@ protected:
                                           const RecordTexts& texts,
                                           const std::function<HRESULT(IMarkupRecord&)>& complete = {});
 
+    /// The markup is one to make.
+    std::vector<NamedMarkup> NamedMarkups() const override { return {{address_.id, true}}; }
+
     int level_ = 0;
     bool saysIfMarkup_ = false;           ///< whether the caller said if the model is a markup
     VARIANT_BOOL visible_ = VARIANT_TRUE; ///< whether the new view is shown

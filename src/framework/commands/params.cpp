@@ -49,6 +49,8 @@ const Variant* Params::Find(ParamId id) const
 
 const Variant* Params::Find(ParamId id, VARTYPE type) const
 {
+    if (std::ranges::find(reads_, std::pair(id, type)) == reads_.end())
+        reads_.emplace_back(id, type);
     const Variant* value = Find(id);
     return value && value->vt == type ? value : nullptr;
 }
@@ -91,12 +93,31 @@ std::optional<std::span<const double>> Params::Numbers(ParamId id) const
     return numbers && std::ranges::all_of(*numbers, isFinite) ? numbers : std::nullopt;
 }
 
+std::optional<std::int16_t> Params::Short(ParamId id) const
+{
+    const Variant* value = Find(id, VT_I2);
+    return value ? std::optional(value->iVal) : std::nullopt;
+}
+
 bool Params::RequireAny(ParamId id, Variant& value) const
 {
     const Variant* found = Find(id);
     if (found)
         value = *found;
     return found != nullptr;
+}
+
+std::vector<std::pair<ParamId, VARTYPE>> Params::Mistyped() const
+{
+    std::vector<std::pair<ParamId, VARTYPE>> mistyped;
+    for (const auto& [id, type] : reads_) {
+        const Variant* value = Find(id);
+        const bool takenAsItIs = value && std::ranges::find(reads_, std::pair(id, value->vt)) != reads_.end();
+        if (value && !takenAsItIs
+            && std::ranges::find(mistyped, id, &std::pair<ParamId, VARTYPE>::first) == mistyped.end())
+            mistyped.emplace_back(id, type);
+    }
+    return mistyped;
 }
 
 ComPtr<IDataChangeCommand> MakeCommand(const ClassInfo& commandClass, std::initializer_list<Param> params)

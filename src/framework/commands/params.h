@@ -30,6 +30,8 @@ public:
     /// The low 16 bits of a VT_I4, with their sign: how levels, clouds and kinds travel.
     std::optional<int> ShortInteger(ParamId id) const;
     std::optional<VARIANT_BOOL> Flag(ParamId id) const;
+    /// A VT_I2.
+    std::optional<std::int16_t> Short(ParamId id) const;
     /// A VT_SAFEARRAY of doubles, valid until the parameter is set again.
     std::optional<std::span<const double>> Numbers(ParamId id) const;
 
@@ -41,6 +43,12 @@ public:
     /// A VT_I4 that the page is to turn into a markup id.
     bool RequireId(ParamId id, Variant& value) const { return Take(Integer(id), value); }
     bool RequireAny(ParamId id, Variant& value) const;
+
+    /// The parameters that a reader asked for in one type and found in another, in the order of asking: where a
+    /// command that changed nothing was misled. A parameter that some reader took in its own type is not among them.
+    std::vector<std::pair<ParamId, VARTYPE>> Mistyped() const;
+    /// Starts a new record of what the readers asked for.
+    void ForgetReads() { reads_.clear(); }
 
 private:
     template <class Found, class Value>
@@ -54,6 +62,8 @@ private:
     const Variant* Find(ParamId id, VARTYPE type) const;
 
     std::vector<Param> params_;
+    /// Each parameter and type that a reader asked for, once; a record beside the values, so readers stay const.
+    mutable std::vector<std::pair<ParamId, VARTYPE>> reads_;
 };
 
 /// A new command of the library with these parameters; null when it cannot be made.

@@ -35,8 +35,8 @@ bool CCreateCustomStampCmd::ReadParams(const Params& params)
     name_ = params.Text(CustomStampCmd_Param_StampName);
     if (const Variant* properties = params.Find(CustomStampCmd_Param_ObjectProperties))
         properties_ = PropertiesFromParam(*properties);
-    if (const Variant* compares = params.Find(CustomStampCmd_Param_IsCompareStamp); compares && compares->vt == VT_I2)
-        isCompareStamp_ = compares->iVal;
+    if (const auto compares = params.Short(CustomStampCmd_Param_IsCompareStamp))
+        isCompareStamp_ = *compares;
     KeepParamsAsRead();
     return true;
 }

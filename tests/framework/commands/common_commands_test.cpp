@@ -144,5 +144,59 @@ TEST_F(CommonCommands, SayWhetherTheyActed)
     EXPECT_EQ(Query<ICommandOutcome>(command)->get_HasActed(nullptr), E_POINTER);
 }
 
+/// What a command read, by which a viewer tells why it did not act: the parameters that it found in another type than
+/// it read, and the markups that it named, to make or to find.
+TEST_F(CommonCommands, SayWhatTheyRead)
+{
+    struct Read
+    {
+        std::vector<std::pair<ParamId, VARTYPE>> mistyped;
+        std::vector<std::pair<LONG, bool>> named;
+    };
+    const auto read = [&](const ComPtr<IDataChangeCommand>& command) {
+        Viewer().Transmit(command);
+        const auto outcome = Query<ICommandOutcome>(command);
+        Read found;
+        ParamId id = 0;
+        VARTYPE wanted = VT_EMPTY;
+        for (LONG i = 0; outcome->GetMistypedParam(i, &id, &wanted) == S_OK; ++i)
+            found.mistyped.emplace_back(id, wanted);
+        Variant markup;
+        VARIANT_BOOL isNew = VARIANT_FALSE;
+        for (LONG i = 0; outcome->GetNamedMarkup(i, markup.Out(), &isNew) == S_OK; ++i)
+            found.named.emplace_back(markup.lVal, isNew != VARIANT_FALSE);
+        return found;
+    };
+    using Mistyped = std::vector<std::pair<ParamId, VARTYPE>>;
+    using Named = std::vector<std::pair<LONG, bool>>;
+
+    // A double given as an integer stops the reading there; one that acted misread nothing.
+    Read move = read(host::NewCommand(classes::MoveCmd, {{1, 2}, {4, u"A1"}, {2, 1}, {3, 0.0}}));
+    EXPECT_EQ(move.mistyped, (Mistyped{{2, VT_R8}}));
+    EXPECT_EQ(move.named, (Named{{2, false}}));
+    move = read(host::NewCommand(classes::MoveCmd, {{1, 2}, {4, u"A1"}, {2, 1.0}, {3, 0.0}}));
+    EXPECT_EQ(move.mistyped, Mistyped{});
+
+    const Read create =
+        read(host::NewCommand(classes::CreateShapeCmd, {{21, 4}, {22, 0}, {23, u"A1"}, {30, 1}, {25, 1}}));
+    EXPECT_EQ(create.mistyped, (Mistyped{{30, VT_I2}}));
+    EXPECT_EQ(create.named, (Named{{4, true}}));
+    const Read leader = read(host::NewCommand(
+        classes::AddLeaderCmd,
+        {{21, 5}, {22, 0}, {23, u"A1"}, {24, 4}, {26, Variant::Doubles(std::vector<double>{1, 1, 2, 2})}}));
+    EXPECT_EQ(leader.named, (Named{{5, true}, {4, false}}));
+
+    const auto outcome = Query<ICommandOutcome>(host::NewCommand(classes::MoveCmd, {}));
+    Variant markup;
+    ParamId id = 0;
+    VARTYPE wanted = VT_EMPTY;
+    VARIANT_BOOL isNew = VARIANT_FALSE;
+    EXPECT_EQ(outcome->GetMistypedParam(0, nullptr, &wanted), E_POINTER);
+    EXPECT_EQ(outcome->GetMistypedParam(0, &id, nullptr), E_POINTER);
+    EXPECT_EQ(outcome->GetNamedMarkup(0, nullptr, &isNew), E_POINTER);
+    EXPECT_EQ(outcome->GetNamedMarkup(0, markup.Out(), nullptr), E_POINTER);
+    EXPECT_EQ(outcome->GetMistypedParam(-1, &id, &wanted), S_FALSE);
+}
+
 } // namespace
 } // namespace vexal

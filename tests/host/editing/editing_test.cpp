@@ -124,7 +124,10 @@ TEST_F(Editing, SeveralMarkupsAreMovedFormattedAndDeletedAsOneStep)
 TEST_F(Editing, AFormatToolThatChangesNothingSaysWhy)
 {
     const std::string saved = Saved();
-    EXPECT_THAT(ErrorOf("format 10163"), HasSubstr("no selected markup offers Fontsize"));
+    // A rectangle offers what it holds, so one made without a font size is told how to get one.
+    EXPECT_THAT(ErrorOf("format 10163"),
+                HasSubstr("no selected markup holds Fontsize: a markup keeps only the format properties that it was "
+                          "created with, so give it one by creating it with Fontsize=VALUE"));
     EXPECT_THAT(ErrorOf("format 21011"),
                 HasSubstr("no selected markup holds LinePattern: a markup keeps only the format "
                           "properties that it was created with, so give it one by creating it "

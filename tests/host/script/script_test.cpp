@@ -16,58 +16,73 @@ constexpr std::string_view kSquare = R"(do CreateRectangleCmd 1=1 2="A1" 3=0 4=2
 
 using Scripts = Review;
 
-TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothing)
+/// The check list of a line whose command changed nothing for a cause that the host cannot see.
+std::string CheckList(std::string_view command)
+{
+    return std::string(command) + " changed nothing. Check that each parameter has the type that docs/commands.md "
+           + "gives it (2.0, not 2, for a double), that the sheet and the markups that it names are there, and that a "
+           + "new markup's id is free";
+}
+
+TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheHostSees)
 {
     const std::string square(kSquare);
-    const std::string later = R"(do CreateRectangleCmd 1=9 2="A1" 3=0 4=5.0 5=5.0 6=6.0 7=6.0 8=0.0)";
-    for (const auto& [script, line] : std::vector<std::pair<std::string, int>>{
-             // An integer where a double is wanted, a sheet that is not there, an id that is taken.
-             {square + "\n" + R"(do CreateRectangleCmd 1=2 2="A1" 3=0 4=1 5=2.0 6=3.0 7=3.0 8=0.0)", 2},
-             {square + "\n" + R"(do MoveCmd 1=1 4="A1" 2=1 3=0.0)", 2},
-             {square + "\n" + R"(do CreateRectangleCmd 1=2 2="B9" 3=0 4=5.0 5=2.0 6=3.0 7=3.0 8=0.0)", 2},
-             {square + "\n" + square, 2},
+    const std::string later = R"(do CreateRectangleCmd 1=50 2="A1" 3=0 4=5.0 5=5.0 6=6.0 7=6.0 8=0.0)";
+    const std::string ellipse = R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1.0 24=0.5 8=0.0)";
+    const std::string callout = R"(group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
+        end)";
+    const std::string unfitPart =
+        ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {square + "\n" + R"(do CreateRectangleCmd 1=2 2="A1" 3=0 4=1 5=2.0 6=3.0 7=3.0 8=0.0)",
+              "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted"},
+             {square + "\n" + R"(do MoveCmd 1=1 4="A1" 2=1 3=0.0)",
+              "2: MoveCmd changed nothing: parameter 2 is an I4 where an R8 (2.0) is wanted"},
+             {square + "\n" + R"(do CreateRectangleCmd 1=2 2="B9" 3=0 4=5.0 5=2.0 6=3.0 7=3.0 8=0.0)",
+              "2: CreateRectangleCmd changed nothing: the sheet \"B9\" is not there"},
+             {square + "\n" + square, "2: CreateRectangleCmd changed nothing: the id 1 is taken"},
+             {R"(do MoveCmd 1=99 4="A1" 2=1.0 3=0.0)", "1: MoveCmd changed nothing: no markup has the id 99"},
+             {R"(do FormatPropertyChangeCmd 1=3 2="A1" LineWeight=3.0)",
+              "1: FormatPropertyChangeCmd changed nothing: no markup has the id 3"},
+             // Each cause that the host sees, in the order of the parameters and then of the markups.
+             {square + "\n" + R"(do CreateRectangleCmd 1=1 2="A1" 3=0 4=2 5=2.0 6=3.0 7=3.0 8=0.0)",
+              "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted; the id 1 is "
+              "taken"},
+             {square + "\n" + R"(do CreateShapeCmd 21=4 22=0 23="A1" 30=1 25=1)",
+              "2: CreateShapeCmd changed nothing: parameter 30 is an I4 where an I2 (1s) is wanted"},
+             {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24="1 1 4 2")",
+              "1: CreatePolyline2DCmd changed nothing: parameter 24 is a BSTR where an array of points ([0 0 1 1]) is "
+              "wanted"},
+             {"angle 1 2 2 3.5 2.9 0 60\nangle 1 2 2 3.5 2.9 0 60",
+              "2: CreateMeasureAngleCmd2D changed nothing: the id 1 is taken"},
              // In a group, the line of the command that made nothing, once the group has run.
-             {"group\n" + square + "\ngroup\n" + R"(do MoveCmd 1=7 4="A1" 2=1.0 3=0.0)" + "\nend\nend", 4},
+             {"group\n" + square + "\ngroup\n" + R"(do MoveCmd 1=7 4="A1" 2=1.0 3=0.0)" + "\nend\nend",
+              "4: MoveCmd changed nothing: no markup has the id 7"},
+             // The sentence on parts goes only with a part that a callout cannot take.
+             {ellipse + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)",
+              "2: CreateShapeCmd changed nothing: the markup 1 is an ellipse" + unfitPart},
+             {callout + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 25=9 24=6)",
+              "6: CreateShapeCmd changed nothing: the markup 9 is a callout; the markup 6 is a part of a callout"
+                  + unfitPart},
+             {square + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 27=1)",
+              "2: " + CheckList("CreateShapeCmd")},
+             {callout + "\n" + R"(do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
+              "6: " + CheckList("RemoveLeaderCmd")
+                  + ". A leader is taken away only on a level that its undo can draw it on again"},
          }) {
         LoadSheet("");
-        EXPECT_THAT(HostErrorOf(script + "\n" + later),
-                    StartsWith("script:" + std::to_string(line) + ": "
-                               + (script.find("MoveCmd") != std::string::npos ? "MoveCmd" : "CreateRectangleCmd")
-                               + " changed nothing. Check that each parameter has the type that docs/commands.md "
-                                 "gives it (2.0, not 2, for a double), that the sheet and the markups that it names "
-                                 "are there, and that a new markup's id is free"))
-            << script;
+        EXPECT_EQ(HostErrorOf(script + "\n" + later), "script:" + message) << script;
         for (const Json& markup : Markups())
-            EXPECT_NE(markup["id"], 9) << "a later line ran\n" << script;
-    }
-
-    LoadSheet("");
-    EXPECT_EQ(HostErrorOf("angle 1 2 2 3.5 2.9 0 60\nangle 1 2 2 3.5 2.9 0 60"),
-              "script:2: CreateMeasureAngleCmd2D changed nothing. Check that each parameter has the type that "
-              "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and the markups that it names "
-              "are there, and that a new markup's id is free");
-
-    // Where more than the parameters can keep a command from acting, the host says what.
-    for (const auto& [script, why] : std::initializer_list<std::pair<std::string, std::string>>{
-             {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1.0 24=0.5 8=0.0
-                 do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)",
-              "A callout takes no ellipse, stamp or angle as a part, nor a part of another callout"},
-             {R"(group
-                 do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
-                 do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
-                 do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
-                 end
-                 do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
-              "A leader is taken away only on a level that its undo can draw it on again"},
-         }) {
-        LoadSheet("");
-        EXPECT_THAT(HostErrorOf(script), EndsWith("a new markup's id is free. " + why)) << script;
+            EXPECT_NE(markup["id"], 50) << "a later line ran\n" << script;
     }
 
     // Commands that act, and chatter that need not, pass.
     LoadSheet("");
     EXPECT_EQ(HostErrorOf(square + R"( 122="Rectangle")" + "\n" + R"(do MoveCmd 1=1 4="A1" 2=0.5 3=0.0)" + "\n"
-                          + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Door")" + "\ngroup\nend\n"
+                          + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")" + "\ngroup\nend\n"
                           + "do IgnoreUpdateCommand\nangle 2 2 2 3.5 2.9 0 60"),
               "(no error)");
 }
@@ -176,6 +191,132 @@ TEST_F(Scripts, SayWhatMayFollowAStatementThatEndsTooEarly)
                                  "clones and highlights, or 2, the grips"},
          })
         EXPECT_THAT(ErrorOf(script), StartsWith("script:1: " + message));
+}
+
+TEST_F(Scripts, RefuseSettingsOutsideTheRangesOfTheLibrary)
+{
+    const std::string units = "1 inch, 2 foot, 3 feet and decimal inches, 4 yard, 5 mile, 6 mm, 7 cm, 8 m, 9 km, 10 "
+                              "point, 11 twip, 12 feet and fractional inches, 0 unknown";
+    const std::string scale = " is not above 0: a scale is a length on paper in inches and the length in drawing "
+                              "units that it stands for, both above 0";
+    const std::string saved = Saved();
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {"set scale 0 12", "\"0\"" + scale},
+             {"set scale 1 0", "\"0\"" + scale},
+             {"set scale 1 -2.5", "\"-2.5\"" + scale},
+             {"set display-unit 42", "\"42\" is not from -1 to 12: a display unit is " + units
+                                         + ", or -1 for the "
+                                           "drawing's"},
+             {"set drawing-unit -7", "\"-7\" is not from 0 to 12: a drawing unit is " + units},
+             {"set drawing-unit -1", "\"-1\" is not from 0 to 12: a drawing unit is " + units},
+             {"set fraction-precision 11", "\"11\" is not from 0 to 10: a fraction precision p gives inches in steps "
+                                           "of 1 / 2^(p - 1), and 0 gives 32nds"},
+             {"set decimal-separator \"ab\"", "\"ab\" cannot be a decimal separator, which is one character other "
+                                              "than a digit, \"|\", \"-\", \"+\" and \"E\""},
+         }) {
+        EXPECT_EQ(ErrorOf(script), "script:1: " + message);
+        EXPECT_EQ(Saved(), saved) << script;
+    }
+
+    // The ends of the ranges are taken, and saved.
+    Run("set scale 0.5 12\nset display-unit -1\nset drawing-unit 0\nset fraction-precision 10\n"
+        "set decimal-separator \",\"");
+    Reload();
+    EXPECT_EQ(Saved("Sheet", "DisplayUnit"), "-1");
+    EXPECT_EQ(Saved("Sheet", "DrawingUnit"), "0");
+    EXPECT_EQ(Saved("Sheet", "FractionPrecision"), "10");
+    Run("set display-unit 12\nset drawing-unit 12\nset fraction-precision 0");
+    EXPECT_EQ(Saved("Sheet", "DisplayUnit"), "12");
+}
+
+/// A format tool that a markup lacks the property for says whether its kind leaves it out or it was made without it,
+/// and in that case, made with it, the markup takes the tool.
+TEST_F(Scripts, SayWhetherAFormatToolFindsAKindWithoutThePropertyOrAMarkupMadeWithoutIt)
+{
+    host::ReplaceFile("s.stamp", "symbol 0 0 2 0.8\npolyline 0 0 2 0 2 0.8\nend\n");
+    const std::string cloud =
+        R"(do CreateRectangleCmd 1=1 2="A1" 3=0 122="Rectangle Cloud" 26=1 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0)";
+    const std::string callout = R"(group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=5.0
+        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 5 4 5 6 3]
+        do CreateShapeCmd 21=1 22=0 23="A1" 30=1s 25=6 26=7 %
+        end)";
+    struct Case
+    {
+        std::string markup; ///< with a % where the property may be given
+        std::string click;
+        std::string tool;
+        std::string property;
+    };
+    for (const Case& test : std::vector<Case>{
+             {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 31=4 32=true 24=[6 1 9 1 9 3 6 3] %)", "7 2",
+              "1508 0xff0000ff", "LineColor=0x000000ff"},
+             {cloud + " %", "2 3", "21011", "LinePattern=1"},
+             {cloud + " %", "2 3", "1507 0xff0000ff", "TextColor=0x000000ff"},
+             {cloud + " %", "2 3", "1509 0xff0000ff", "FillColor=0xffffffff"},
+             {callout, "5 4", "1508 0xff0000ff", "LineColor=0x000000ff"},
+             {callout, "5 4", "1513 true", "NoFill=false"},
+             {"stamp \"s\" \"s.stamp\"\n" + std::string(R"(do CreateCustomStampCmd 21=1 22=0 23="A1" 29="s" 25=5.0 )")
+                  + "26=5.0 %",
+              "5 4.6", "1508 0xff0000ff", "LineColor=0x000000ff"},
+             {R"(do CreateRectangleCmd 1=1 2="A1" 3=0 122="Rectangle" 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0 %)", "2 3",
+              "1507 0xff0000ff", "TextColor=0x000000ff"},
+             {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=2.0 24=1.0 8=0.0 %)", "5 6", "1507 0xff0000ff",
+              "TextColor=0x000000ff"},
+         }) {
+        const std::string name = test.property.substr(0, test.property.find('='));
+        const auto made = [&](const std::string& with) {
+            std::string script = test.markup;
+            return script.replace(script.find('%'), 1, with) + "\nclick " + test.click + "\nformat " + test.tool;
+        };
+        LoadSheet("");
+        EXPECT_THAT(ErrorOf(made("")),
+                    EndsWith("no selected markup holds " + name + ": a markup keeps only the format properties that "
+                             + "it was created with, so give it one by creating it with " + name
+                             + "=VALUE among the create command's parameters"))
+            << test.markup;
+        LoadSheet("");
+        EXPECT_EQ(HostErrorOf(made(test.property)), "(no error)") << test.markup;
+    }
+
+    // A kind that leaves the property out, though the markup holds it: an open polyline has no fill.
+    LoadSheet("");
+    EXPECT_EQ(ErrorOf(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Polyline" 24=[1 1 4 2] FillColor=0xff0000ff
+                         click 2.5 1.5
+                         format 1509 0x00ff00ff)"),
+              "script:3: no selected markup offers FillColor: the format tools leave it out for that kind of markup");
+}
+
+TEST_F(Scripts, NameWhatTheyCannotRead)
+{
+    host::ReplaceFile("colur.stamp", "symbol 0 0 2 0.8\ncolur 20 130 60 255\nend\n");
+    host::ReplaceFile("head.stamp", "sym 0 0 2 0.8\nend\n");
+    host::ReplaceFile("short.stamp", "symbol 0 0 2 0.8\ncolour 20 130 60 255\r\n");
+    const std::string square = std::string(kSquare) + " LineColor=0xff0000ff\nclick 2 2.5\n";
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"(stamp "c" "colur.stamp")",
+              "1: \"colur.stamp\" is not a stamp stream: line 2, \"colur 20 130 60 255\", cannot be read"},
+             {R"(stamp "c" "head.stamp")", "1: \"head.stamp\" is not a stamp stream: line 1, \"sym 0 0 2 0.8\", cannot "
+                                           "be read"},
+             {R"(stamp "c" "short.stamp")",
+              "1: \"short.stamp\" is not a stamp stream: it ends without its line \"end\""},
+             // What was written as a string is quoted once; a quote inside a string gets its backslash.
+             {square + R"(format 1508 "red")",
+              "3: \"red\" makes no sense here. The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+             {R"(sheet "A1" 17 11 "x")", "1: \"x\" is too much"},
+             {R"(sheet "A1" "x")", "1: \"x\" makes no sense here"},
+             {R"(print drawing [1])", "1: \"[1]\" makes no sense here: a drawing is that of overlay 0, the markups, "
+                                      "1, drag clones and highlights, or 2, the grips"},
+             {R"(do MoveCmd 1=1 4="\"B7\"" 2=1.0 3=0.0)",
+              "1: MoveCmd changed nothing: the sheet \"\\\"B7\\\"\" is not there"},
+             {R"(render "x.gif")", "1: a picture's name must end in .png, .svg or .pdf"},
+         })
+        EXPECT_EQ(HostErrorOf(script), "script:" + message);
+
+    // An extension in upper case names the same kind of picture.
+    Run(std::string(kSquare) + "\nrender \"X.PNG\"\nrender \"x.Svg\"");
+    EXPECT_TRUE(host::ReadFile("X.PNG").starts_with("\x89PNG"));
+    EXPECT_THAT(host::ReadFile("x.Svg"), HasSubstr("<svg"));
 }
 
 } // namespace
