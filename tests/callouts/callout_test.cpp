@@ -293,6 +293,16 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
 }
 
+// The leader that the undo brings back has a control that was never told of the selection.
+TEST_F(Callout, KeepsItsOrderWhenLetGoAfterALeaderCameBackWhileItWasSelected)
+{
+    Run(kLeader + kCircle + kText + kAssemble + "30=1s 25=12 26=11 27=14");
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::MatchesRegex("AddInchCircle AddInchPolyline .*Text.*"));
+    Run("click 5 4\nclick 5 4\nmenu remove-leader\nundo\nclick -100 -100");
+    EXPECT_EQ(Ops(), order);
+}
+
 TEST_F(Callout, TakesALeaderWithoutClimbingAboveALaterMarkup)
 {
     Run(kRectangle + kText + kAssemble + "30=2s 25=12 27=14");
