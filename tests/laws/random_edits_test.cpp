@@ -190,13 +190,13 @@ protected:
     void ReloadKeepsAll()
     {
         const State before = WithoutTheAlignmentOfSignatures(Now());
-        const bool hasEmptiedCallout = std::ranges::any_of(Markups(), [](const Json& markup) {
-            return markup["name"] == "" && markup["type"].dump().find("Callout") != std::string::npos;
+        const bool hasNameless = std::ranges::any_of(Markups(), [](const Json& markup) {
+            return markup["name"] == "" && IsNamedAtItsLoad(markup["type"].get<std::string>());
         });
         Do("save \"again.xml\"\nload \"again.xml\"");
         states_ = {{0, Now()}};
         EXPECT_EQ(Differences(before, WithoutTheAlignmentOfSignatures(states_[0])), "") << "after a reload";
-        EXPECT_TRUE(states_[0].saved == before.saved || hasEmptiedCallout) << "after a reload, the bytes differ";
+        EXPECT_TRUE(states_[0].saved == before.saved || hasNameless) << "after a reload, the bytes differ";
     }
 
     /// A paste puts a copy on the original. The copy is saved as the original is, and draws as it did.
