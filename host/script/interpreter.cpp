@@ -66,6 +66,7 @@ void Interpreter::Run(std::string_view script, const std::string& file)
         script.remove_prefix(3);
     openGroups_.clear();
     toCheck_.clear();
+    idleLines_.clear();
     line_ = 0;
     try {
         while (!script.empty()) {
@@ -135,7 +136,7 @@ void Interpreter::Angle(Words& words)
 void Interpreter::Submit(Ran ran)
 {
     const bool isGroup = ran.name.empty();
-    if (!isGroup && checksCommands_)
+    if (!isGroup)
         toCheck_.push_back(ran);
     if (!openGroups_.empty()) {
         openGroups_.back()->Append(ran.command.Get());
@@ -166,7 +167,9 @@ void Interpreter::EndGroup(Words& words)
 void Interpreter::ExpectActed()
 {
     for (const Ran& ran : std::exchange(toCheck_, {}))
-        if (MadeNothing(*ran.command))
+        if (MadeNothing(*ran.command) && !checksCommands_)
+            idleLines_.push_back(ran.line);
+        else if (MadeNothing(*ran.command))
             throw ErrorAt(ran.line, ran.name + " changed nothing. Check that each parameter has the type that "
                                         + "docs/commands.md gives it (2.0, not 2, for a double), that the sheet and "
                                         + "the markups that it names are there, and that a new markup's id is free"
