@@ -57,6 +57,7 @@ void Interpreter::Run(std::string_view script, const std::string& file)
         script.remove_prefix(3);
     openGroups_.clear();
     toCheck_.clear();
+    idleLines_.clear();
     line_ = 0;
     try {
         while (!script.empty()) {
@@ -126,7 +127,7 @@ void Interpreter::Angle(Words& words)
 void Interpreter::Submit(Ran ran)
 {
     const bool isGroup = ran.name.empty();
-    if (!isGroup && checksCommands_)
+    if (!isGroup)
         toCheck_.push_back(ran);
     if (!openGroups_.empty()) {
         openGroups_.back()->Append(ran.command.Get());
@@ -157,7 +158,9 @@ void Interpreter::EndGroup(Words& words)
 void Interpreter::ExpectActed()
 {
     for (const Ran& ran : std::exchange(toCheck_, {}))
-        if (MadeNothing(*ran.command))
+        if (MadeNothing(*ran.command) && !checksCommands_)
+            idleLines_.push_back(ran.line);
+        else if (MadeNothing(*ran.command))
             throw ErrorAt(ran.line, WhyUnchanged(host_.workspace, *ran.command, ran.name));
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// Stops at the first statement that fails, with an error that names `file` and the line.
     void Run(std::string_view script, const std::string& file);
+    /// Where a command that changes nothing does not fail: the lines of those of the last run, in the order run.
+    const std::vector<std::size_t>& IdleLines() const { return idleLines_; }
 
 private:
     /// A command of a line, which must change something once it has run.
@@ -37,7 +39,7 @@ private:
     void Submit(Ran ran);
     void OpenGroup(Words& words);
     void EndGroup(Words& words);
-    /// Fails at the line of the first command that has run but changed nothing.
+    /// Fails at the line of the first command that has run but changed nothing, or notes the lines of all.
     void ExpectActed();
 
     Host& host_;
@@ -46,6 +48,7 @@ private:
     std::vector<ComPtr<IDataChangeCommandGroup>> openGroups_;
     /// The commands of the lines that have run, or will when the outermost group ends.
     std::vector<Ran> toCheck_;
+    std::vector<std::size_t> idleLines_;
     std::size_t line_ = 0;
 };
 

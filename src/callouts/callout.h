@@ -89,6 +89,8 @@ private:
     void WriteAttributes(QMXCore::XmlElement& element) override;
     HRESULT WriteChildren(QMXCore::QMXXMLSerializer& serializer, unsigned flags) override;
     void CompleteRecord(IMarkupRecord& record, StringView page);
+    /// What a copy is to read back as from a file: the attributes that the callout keeps, and an empty type.
+    PassThroughAttributes CloneAttributes() const;
 
     ComPtr<ICurve2D2> target_;
     ComPtr<ICurve2D2> leader_;

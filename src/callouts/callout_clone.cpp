@@ -28,7 +28,7 @@ HRESULT CShape2D::MakeCloneCmd(IUnknown** command, MarkupId id, int overlay, VAR
     if (isMarkup_ != VARIANT_TRUE)
         create->put_Param(CreateShapeCmd_Param_IsMarkup, Variant::Bool(false));
     WriteCloneFormat(*this, *create);
-    WriteCloneAttributes(passThrough_, *create);
+    WriteCloneAttributes(CloneAttributes(), *create);
 
     const auto idInClone = [&](ICurve2D2& part) { return id > 0 ? page->NewId() : IdOf(&part); };
     const std::pair<ParamId, ICurve2D2*> parts[] = {{CreateShapeCmd_Param_LeaderID, leader_.Get()},

@@ -66,12 +66,23 @@ HRESULT CShape2D::ReadAttribute(StringView name, StringView value)
     return DrawObjectImpl::ReadAttribute(name, value);
 }
 
+/// An empty type that the callout was loaded with is written back as it came, also once its record has a type.
 void CShape2D::WriteAttributes(QMXCore::XmlElement& element)
 {
     element.Add(kInstanceIdAttribute, GetInstanceIdString());
-    if (const auto record = Record(); record && record->Get(RecordField::Type).empty() && !passesTypeThrough_)
+    const auto record = Record();
+    const bool hasNoType = isUntyped_ || (record && record->Get(RecordField::Type).empty());
+    if (hasNoType && !passesTypeThrough_)
         element.Add(kTypeAttribute, u"");
     WriteVersionAndPassThrough(element);
+}
+
+PassThroughAttributes CShape2D::CloneAttributes() const
+{
+    PassThroughAttributes attributes = passThrough_;
+    if (isUntyped_)
+        attributes.Keep(kTypeAttribute, u"");
+    return attributes;
 }
 
 /// A child that the callout could not keep whole in the role that it is named for is refused as of the wrong type,

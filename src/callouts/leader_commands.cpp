@@ -100,6 +100,12 @@ bool LeaderCommandImpl::CanShowLeader(const CommandContext& context) const
     return Query<ICommandViewState>(context.Get()) && context.GetCommandOverlay(level_);
 }
 
+bool LeaderCommandImpl::HasLeaderPoints() const
+{
+    constexpr std::size_t kLeastPoints = 2;
+    return coordinates_.size() / 2 >= kLeastPoints;
+}
+
 ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context, const ClassInfo& modelClass)
 {
     const auto page = context.QueryHostPage(address_.page);
@@ -187,8 +193,8 @@ bool CRemoveLeaderCmd::Apply(const CommandContext& context)
 {
     const auto callout = FindCallout(context);
     const ComPtr<ICurve2D2> leader = context.FindMarkup<IPolyline2D>(address_);
-    // Its undo makes the leader again on its level; where it could not, the leader stays.
-    if (!callout || !leader || !CanShowLeader(context))
+    // Its undo makes the leader again from the points on its level; where it could not, the leader stays.
+    if (!callout || !leader || !CanShowLeader(context) || !HasLeaderPoints())
         return false;
 
     const auto additional = AdditionalLeadersOf(*callout);

@@ -18,6 +18,8 @@ protected:
     ComPtr<IShape2D2> FindCallout(const CommandContext& context) const;
     /// Whether a leader made by this command can be drawn: on an overlay of its level, in a context that keeps a view.
     bool CanShowLeader(const CommandContext& context) const;
+    /// Whether the points of the parameters make a leader: a knee and a tip, at the least.
+    bool HasLeaderPoints() const;
     /// A new leader, registered and shown but not yet attached. Null when it cannot be made.
     ComPtr<IPolyline2D> MakeLeader(const CommandContext& context, const ClassInfo& modelClass);
     void DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader) const;

@@ -252,6 +252,31 @@ TEST_F(Callout, ASaveAndALoadGiveNoTypeOrRecordThatItWasMadeWithout)
     }
 }
 
+// Another program's file may say that a callout has no type while its record has one: both stay as they came.
+TEST_F(Callout, KeepsTheEmptyTypeThatItWasLoadedWith)
+{
+    LoadSheet(R"(<Record Id="10" Key="m10" Type="Rectangle Callout" Label="Sized" Name="Sized"/>
+        <Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="m10:A1" Type="">
+          <Tag Guid="{00C499D4-64A0-4BA3-902A-B2D92EAC81F6}" CenterX="5" CenterY="5" Width="2" Height="1"/>
+          <FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}"/>
+        </Shape2D>)");
+    const std::string saved = Saved();
+    EXPECT_EQ(Saved("Shape2D", "Type"), "");
+    EXPECT_EQ(Saved("Record", "Type"), "Rectangle Callout");
+    Reload();
+    EXPECT_EQ(Saved(), saved);
+
+    const auto untyped = [](const std::string& xml) {
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = xml.find(R"(<Shape2D)", at)) != xml.npos; ++at)
+            count += xml.substr(at, xml.find('>', at) - at).find(R"( Type="")") != xml.npos;
+        return count;
+    };
+    ASSERT_EQ(untyped(saved), 1U);
+    Run("menu select-all\nmenu copy\nmenu paste");
+    EXPECT_EQ(untyped(Saved()), 2U) << "a copy";
+}
+
 TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
 {
     Run(kCircle + kText + kAssemble + "30=1s 25=12 27=14 NoFill=false FillColor=0xffffffff NoBorder=true");
@@ -265,6 +290,16 @@ TEST_F(Callout, KeepsItsTextAboveItsBodyAndBothBelowLaterMarkups)
     EXPECT_EQ(Ops(), order);
     // A leader added and taken away again leaves the text where it was, below the ellipse.
     Run(AddLeader(15, "4 5 3 5 1 7") + "undo");
+    EXPECT_EQ(Ops(), order);
+}
+
+// The leader that the undo brings back has a control that was never told of the selection.
+TEST_F(Callout, KeepsItsOrderWhenLetGoAfterALeaderCameBackWhileItWasSelected)
+{
+    Run(kLeader + kCircle + kText + kAssemble + "30=1s 25=12 26=11 27=14");
+    const std::string order = Ops();
+    EXPECT_THAT(order, testing::MatchesRegex("AddInchCircle AddInchPolyline .*Text.*"));
+    Run("click 5 4\nclick 5 4\nmenu remove-leader\nundo\nclick -100 -100");
     EXPECT_EQ(Ops(), order);
 }
 
@@ -396,6 +431,31 @@ TEST_F(Callout, RemovesNoLeaderOnALevelThatItsUndoCannotDrawOn)
         Run("undo");
         EXPECT_EQ(Saved(), before) << level;
     }
+}
+
+// Its undo draws the leader again from the points, and a leader takes two at the least: a knee and a tip.
+TEST_F(Callout, RemovesNoLeaderThatItsUndoCannotDrawFromItsPoints)
+{
+    const std::string callout = R"(group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
+        end
+        )";
+    const std::string remove = R"(do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 26=[)";
+    EXPECT_THAT(HostErrorOf(callout + remove + "]"), HasSubstr("RemoveLeaderCmd changed nothing"));
+    Run("undo");
+    const std::string before = Saved();
+    for (const char* points : {"", "3.5 15", "3.5 15 4"}) {
+        Run(remove + points + "]");
+        EXPECT_EQ(Saved(), before) << points;
+        Run("undo");
+        EXPECT_EQ(Saved(), before) << points;
+    }
+    Run(remove + "3.5 15 6 13]");
+    EXPECT_THAT(Saved(), Not(HasSubstr("Leader")));
+    Run("undo");
+    EXPECT_EQ(Saved("Leader", "Points"), "3.5 15. 6. 13.");
 }
 
 TEST_F(Callout, LoadingCompletesTheRecordAndUpgradesAnOldFormat)

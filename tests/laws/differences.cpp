@@ -3,6 +3,7 @@
 #include "laws/random_reviewer.h"
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 namespace vexal {
@@ -64,11 +65,12 @@ struct Change
 
 // What the library changes outside any command, on purpose, so that no undo takes it back.
 
-/// Loading gives a callout that has lost its name with its last character its label for one.
-bool EmptiedCalloutGotAName(const Change& change)
+/// Loading gives a callout that has lost its name with its last character, or a text that has a label and no name,
+/// its label for one.
+bool GotItsLabelForAName(const Change& change)
 {
     return change.IsOf("/Record", "Name") && change.Was() == "(none)"
-           && change.before.attributes.at("Type").find("Callout") != std::string::npos
+           && IsNamedAtItsLoad(change.before.attributes.at("Type"))
            && change.Is() == change.after.attributes.at("Label");
 }
 
@@ -119,7 +121,7 @@ std::string DocumentDifferences(const std::string& expected, const std::string& 
         for (const auto& [key, was] : before[i].attributes) {
             const std::string& is = after[i].attributes.try_emplace(key, "(none)").first->second;
             const Change change{before[i], after[i], key};
-            if (was == is || AreSameNumbers(was, is) || EmptiedCalloutGotAName(change)
+            if (was == is || AreSameNumbers(was, is) || GotItsLabelForAName(change)
                 || (otherSettings && ShowsOtherSettings(change)))
                 continue;
             differences += before[i].path + "@" + key + ": " + was + " became " + is + "\n";
@@ -192,7 +194,7 @@ bool AreSameNumberLists(const Json& a, const Json& b)
 }
 
 /// The selection colour does not count.
-bool AreSameDrawables(Json a, Json b)
+bool AreSameButForRounding(Json a, Json b)
 {
     a.erase("highlight");
     b.erase("highlight");
@@ -208,6 +210,36 @@ bool AreSameDrawables(Json a, Json b)
             return false;
     }
     return true;
+}
+
+/// A saved rotation keeps 12 significant digits, so a turn of some hundreds of degrees comes back off by as much as
+/// half a unit in its 12th digit. An ellipse is drawn turned about its centre, and so turns about it by that error: its
+/// points move by that angle times its radius, but its matrix moves by that angle times the distance of its centre from
+/// the origin, which may be far more than rounding leaves elsewhere.
+constexpr double kSavedTurnRounding = 5e-10 * std::numbers::pi / 180;
+
+/// The drawable `a` with its matrix turned further about its centre by as much as `b` is turned beyond it, where `b` is
+/// the same ellipse turned by no more than the rounding of a saved rotation; else `a` as it is.
+Json TurnedAsIn(Json a, const Json& b)
+{
+    const std::string op = a["op"];
+    if (op != b["op"] || op.find("Ellipse") == op.npos || !a.contains("matrix") || !b.contains("matrix"))
+        return a;
+    const std::vector<double> m = a["matrix"], n = b["matrix"], args = a["args"];
+    if (m.size() != 6 || n.size() != 6 || args.size() < 2)
+        return a;
+    const double turn = std::remainder(std::atan2(n[3], n[0]) - std::atan2(m[3], m[0]), 2 * std::numbers::pi);
+    if (std::abs(turn) > kSavedTurnRounding)
+        return a;
+    const double cos = std::cos(turn), sin = std::sin(turn), x = args[0], y = args[1];
+    a["matrix"] = {cos * m[0] - sin * m[3], cos * m[1] - sin * m[4], cos * (m[2] - x) - sin * (m[5] - y) + x,
+                   sin * m[0] + cos * m[3], sin * m[1] + cos * m[4], sin * (m[2] - x) + cos * (m[5] - y) + y};
+    return a;
+}
+
+bool AreSameDrawables(const Json& a, const Json& b)
+{
+    return AreSameButForRounding(a, b) || AreSameButForRounding(TurnedAsIn(a, b), b);
 }
 
 /// A file keeps the order of the collection, not the order to which selecting has raised the markups, so the order does
@@ -242,6 +274,11 @@ std::string OrderDifferences(const std::vector<Json>& expected, const std::vecto
 {
     const auto [was, is] = std::ranges::mismatch(expected, actual, AreSameDrawables);
     return was == expected.end() ? "" : "the drawing order changed at " + was->dump() + "\n";
+}
+
+bool IsNamedAtItsLoad(std::string_view type)
+{
+    return type.find("Callout") != type.npos || type == "Text" || type == "Stamp";
 }
 
 bool IsReadoutName(std::string_view name)

@@ -6,6 +6,8 @@
 #include "laws/random_reviewer.h"
 #include "platform/viewer/text_component.h"
 
+#include <sstream>
+
 namespace vexal {
 namespace {
 
@@ -39,22 +41,72 @@ protected:
             std::cout << "# Seed " << GetParam() << ". This script repeats it:\n" << script_ << "# The end\n";
     }
 
-    /// Runs statements, and keeps those that may have changed something.
+    /// Runs statements, and keeps those that the host runs as they ran here. A refused one changes nothing, and those
+    /// after it do not run. A command that changed nothing would stop the host, so its step is undone at once, which
+    /// does nothing either, and neither is kept; within a group that changed something, it is only left out.
     std::vector<Json> Do(const std::string& statements)
     {
-        const std::size_t length = script_.size();
-        if (!statements.starts_with("print"))
-            script_ += statements + "\n";
         if (ChangesSettings(statements))
             ++settings_;
-        try {
-            return Run(statements);
-        } catch (const host::Error& error) {
-            if (!IsRefusal(error.what()))
-                throw;
-            script_.resize(length);
-            return {};
+        std::vector<Json> printed;
+        for (const std::string& unit : Units(statements)) {
+            std::vector<std::size_t> idle;
+            try {
+                std::ranges::move(Run(unit, idle), std::back_inserter(printed));
+            } catch (const host::Error& error) {
+                if (!IsRefusal(error.what())) {
+                    script_ += unit;
+                    throw;
+                }
+                return {};
+            }
+            Keep(unit, idle);
         }
+        return printed;
+    }
+
+    /// Each line by itself, but a group from its start to its end.
+    static std::vector<std::string> Units(const std::string& statements)
+    {
+        std::vector<std::string> units{""};
+        int depth = 0;
+        std::istringstream lines(statements);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string_view word = Trimmed(line);
+            depth += word.starts_with("group") ? 1 : word.starts_with("end") ? -1 : 0;
+            units.back() += line + "\n";
+            if (depth == 0)
+                units.emplace_back();
+        }
+        std::erase_if(units, [](const std::string& unit) { return Trimmed(unit).empty(); });
+        return units;
+    }
+
+    static std::string_view Trimmed(std::string_view line)
+    {
+        const std::size_t start = line.find_first_not_of(" \t\n");
+        return start == line.npos ? "" : line.substr(start);
+    }
+
+    void Keep(const std::string& unit, const std::vector<std::size_t>& idle)
+    {
+        if (Trimmed(unit).starts_with("print"))
+            return;
+        std::vector<std::string> lines;
+        std::istringstream text(unit);
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        const auto commands = std::ranges::count_if(lines, [](const std::string& line) {
+            return Trimmed(line).starts_with("do ") || Trimmed(line).starts_with("angle ");
+        });
+        if (!idle.empty() && std::ssize(idle) == commands) {
+            Run("undo");
+            states_.erase(states_.upper_bound(Done()), states_.end());
+            return;
+        }
+        for (std::size_t line = 1; line <= lines.size(); ++line)
+            if (std::ranges::find(idle, line) == idle.end())
+                script_ += lines[line - 1] + "\n";
     }
 
     /// A scale, a unit, a precision or the zoom, which gives a readout without a set precision its digits.
@@ -73,7 +125,6 @@ protected:
     /// there, and a leader that is in no callout yet.
     void Begin(bool onAFile = false)
     {
-        host::ReplaceFile("mark.stamp", "symbol 0 0 2 1\npolyline 0 0 2 0 2 1 0 0\nend\n");
         // Every other seed an older file, whose markups were written by other programs and before types were saved.
         const char* file = GetParam() % 2 ? VEXAL_LAWS "/reviewers_sheet.xml" : VEXAL_LAWS "/older_sheet.xml";
         if (onAFile)
@@ -83,7 +134,7 @@ protected:
                   do CreatePolyline2DCmd 21=7 22=0 23="A1" 122="Polyline" 24=[6 14 8 15 10 14 11 16] 35=1)"
                  " StartArrowStyle=6 EndArrowStyle=0");
         else
-            Do(R"(stamp "mark" "mark.stamp" # any stream that starts "symbol 0 0 2 1")");
+            Do(R"(stamp "mark" ")" VEXAL_LAWS R"(/mark.stamp")");
         for (int i = 0; i < 4; ++i)
             reviewer_.Create();
         ReloadKeepsAll();
@@ -97,7 +148,7 @@ protected:
         std::map<MarkupId, Json> before;
         for (const Json& markup : Markups())
             before[markup["id"]] = markup["bounds"];
-        Do(R"(stamp "compared" "mark.stamp")");
+        Do(R"(stamp "compared" ")" VEXAL_LAWS R"(/mark.stamp")");
         for (const Json& markup : Markups()) {
             const std::vector<double> bounds = markup["bounds"];
             if (markup["bounds"] == before[markup["id"]] && markup["type"] != "Custom Symbol")
@@ -160,6 +211,15 @@ protected:
         EXPECT_EQ(OrderDifferences(before.drawn, after.drawn), "") << "after a delete and its undo";
     }
 
+    /// The script that a failure prints runs in another host as printed, to the same end.
+    void ScriptRepeatsTheRun()
+    {
+        const std::string saved = Saved();
+        Restart();
+        EXPECT_EQ(HostErrorOf(script_), "(no error)");
+        EXPECT_EQ(Saved(), saved) << "the script ends elsewhere";
+    }
+
     /// Each markup's id and lock, which the saved file holds only for markups with a record.
     static std::vector<std::pair<MarkupId, int>> Locks(const std::vector<Json>& markups)
     {
@@ -190,13 +250,13 @@ protected:
     void ReloadKeepsAll()
     {
         const State before = WithoutTheAlignmentOfSignatures(Now());
-        const bool hasEmptiedCallout = std::ranges::any_of(Markups(), [](const Json& markup) {
-            return markup["name"] == "" && markup["type"].dump().find("Callout") != std::string::npos;
+        const bool hasNameless = std::ranges::any_of(Markups(), [](const Json& markup) {
+            return markup["name"] == "" && IsNamedAtItsLoad(markup["type"].get<std::string>());
         });
         Do("save \"again.xml\"\nload \"again.xml\"");
         states_ = {{0, Now()}};
         EXPECT_EQ(Differences(before, WithoutTheAlignmentOfSignatures(states_[0])), "") << "after a reload";
-        EXPECT_TRUE(states_[0].saved == before.saved || hasEmptiedCallout) << "after a reload, the bytes differ";
+        EXPECT_TRUE(states_[0].saved == before.saved || hasNameless) << "after a reload, the bytes differ";
     }
 
     /// A paste puts a copy on the original. The copy is saved as the original is, and draws as it did.
@@ -305,6 +365,8 @@ protected:
         for (const Json& markup : Markups())
             if (!HasFailure())
                 UndoneDeleteKeepsAll(markup);
+        if (!HasFailure())
+            ScriptRepeatsTheRun();
         for (const Json& markup : Markups())
             if (!HasFailure())
                 CopyKeepsAll(markup);

@@ -1,3 +1,7 @@
+#include "host/files/saver.h"
+#include "interfaces/classes.h"
+#include "interfaces/polyline.h"
+#include "platform/com/activation.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -135,6 +139,29 @@ TEST_F(Polylines, TheOriginIsACentreLikeAnyOther)
     Draw(R"(122="Line" 24=[-1 -1 1 1] 27=30.0)");
     Run(R"(do ModifyPolylineCmd 21=1 23="A1" 24=[-1 -1 5 3] 27=30.0)");
     ExpectToSurvive(1);
+}
+
+// A program that makes a polyline itself may turn it about any point without giving it a centre, its middle
+// included. A quarter turn about (x, y) maps a point (u, v) to (x + y - v, y - x + u).
+TEST_F(Polylines, ACallersTurnSurvivesASaveAndALoadAboutItsPoint)
+{
+    for (const Point about : {Point{1, 1}, Point{4, 3}, Point{-2, 7}}) {
+        SCOPED_TRACE(Json({about.x, about.y}).dump());
+        const auto made = Create<IPolyline2DModify>(classes::Polyline2D);
+        for (const Point point : {Point{1, 1}, Point{4, 1}, Point{4, 5}, Point{7, 5}})
+            made->AddPoint(point.x, point.y);
+        made->put_RotationAround(90, about.x, about.y);
+        const std::string element = host::MarkupXml(Sheet(), *Query<IDrawObject2D>(made));
+        Query<IDrawObject2D>(made)->Close();
+
+        LoadSheet(element);
+        const std::vector<double> turn = {0, -1, about.x + about.y, 1, 0, about.y - about.x};
+        EXPECT_TRUE(Near(Drawing().at(0)["matrix"], turn)) << element;
+        const std::string saved = Saved();
+        Reload();
+        EXPECT_EQ(Saved(), saved);
+        EXPECT_TRUE(Near(Drawing().at(0)["matrix"], turn));
+    }
 }
 
 } // namespace

@@ -54,10 +54,24 @@ void Review::TearDown()
     std::filesystem::remove_all(folder_);
 }
 
+void Review::Restart()
+{
+    host_.reset();
+    host_.emplace();
+}
+
 std::vector<Json> Review::Run(std::string_view script)
 {
+    std::vector<std::size_t> idleLines;
+    return Run(script, idleLines);
+}
+
+std::vector<Json> Review::Run(std::string_view script, std::vector<std::size_t>& idleLines)
+{
     std::stringstream output;
-    host::Interpreter(*host_, output, false).Run(script, "script");
+    host::Interpreter interpreter(*host_, output, false);
+    interpreter.Run(script, "script");
+    idleLines = interpreter.IdleLines();
     std::vector<Json> lines;
     for (std::string line; std::getline(output, line);)
         lines.push_back(Json::parse(line));

@@ -19,11 +19,15 @@ protected:
     void TearDown() override;
 
     host::Host& Viewer() { return *host_; }
+    /// Closes the host and starts another, as a second run of `vexal-host` would, in the same folder.
+    void Restart();
     host::Sheet& Sheet() { return host_->workspace.Current(); }
 
     /// Answers what the script printed. A statement that fails throws; a command that changes nothing does not fail
     /// here, so that a test can see what it leaves.
     std::vector<Json> Run(std::string_view script);
+    /// The same, and gives the lines whose commands changed nothing.
+    std::vector<Json> Run(std::string_view script, std::vector<std::size_t>& idleLines);
     /// The message of a script that must fail.
     std::string ErrorOf(std::string_view script);
     /// The same for a script run as `vexal-host` runs it, where a command that changes nothing fails; "(no error)"

@@ -94,12 +94,14 @@ HRESULT CShape2DControl::DeStylize()
 
 /// Each part rises to the top in turn, in the order in which the callout is drawn: a text below a leader would stay
 /// there through later edits, but not through a save.
+/// The parts first, each of which may rise by itself, and then the callout, which is drawn again as a whole in its
+/// own order: a part that an undo brought back while the callout was selected has a control that was never told so,
+/// and would otherwise stay below the others.
 HRESULT CShape2DControl::ConvertColor(LONG isSelected, LONG changeColor)
 {
-    CDrawObjectControlImpl::ConvertColor(isSelected, changeColor);
     for (const Control& part : Controls({Role::Body, Role::Leader, Role::AdditionalLeaders, Role::Target, Role::Text}))
         part->ConvertColor(isSelected, changeColor);
-    return S_OK;
+    return CDrawObjectControlImpl::ConvertColor(isSelected, changeColor);
 }
 
 HRESULT CShape2DControl::put_pageDescriptor(BSTR page)

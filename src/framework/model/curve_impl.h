@@ -137,10 +137,12 @@ protected:
         return coordinate != nullptr;
     }
 
-    void WriteCentre(QMXCore::XmlElement& element) const
+    void WriteCentre(QMXCore::XmlElement& element) const { WriteCentre(element, centre_); }
+
+    static void WriteCentre(QMXCore::XmlElement& element, Point centre)
     {
-        element.Add(u"CenterX", DoubleToText(centre_.x));
-        element.Add(u"CenterY", DoubleToText(centre_.y));
+        element.Add(u"CenterX", DoubleToText(centre.x));
+        element.Add(u"CenterY", DoubleToText(centre.y));
     }
 
     /// Reads "Type". The library saves a markup that has none with an empty one, so that it stays without.

@@ -120,15 +120,15 @@ ComPtr<IDataChangeCommand> CPolyline2DTemplate::CreateCommandFor(const CloneTarg
 bool CPolyline2DTemplate::TurnsOffCentre(std::span<const Point> points) const
 {
     constexpr double kSamePlace = 1e-9;
-    return angle_ != 0 && Distance(centre_, MiddleOf(points)) > kSamePlace;
+    return angle_ != 0 && Distance(rotationCentre_, MiddleOf(points)) > kSamePlace;
 }
 
 PassThroughAttributes CPolyline2DTemplate::CloneAttributes()
 {
     PassThroughAttributes attributes = Labelled::CloneAttributes();
     if (SavesCentre(SavedPoints())) {
-        attributes.Keep(u"CenterX", DoubleToText(centre_.x, 17));
-        attributes.Keep(u"CenterY", DoubleToText(centre_.y, 17));
+        attributes.Keep(u"CenterX", DoubleToText(rotationCentre_.x, 17));
+        attributes.Keep(u"CenterY", DoubleToText(rotationCentre_.y, 17));
     }
     return attributes;
 }
@@ -151,8 +151,8 @@ HRESULT CPolyline2DTemplate::ReadAttribute(StringView name, StringView value)
 void CPolyline2DTemplate::TakeCentreAsRead()
 {
     hasReadCentre_ = true;
-    keepsCentre_ = !TurnsOffCentre(points_);
     rotationCentre_ = centre_;
+    keepsCentre_ = !TurnsOffCentre(points_);
 }
 
 /// Only the space separates, since a comma may be a decimal point.
@@ -180,8 +180,10 @@ void CPolyline2DTemplate::WritePoints(QMXCore::XmlElement& element, std::span<co
         element.Add(u"Points", text);
     if (polylineKind_ == PolylineKind_Polyline || polylineKind_ == PolylineKind_Length)
         element.Add(u"IsSketch", BoolToText(isSketch_));
+    // The one centre that a polyline saves is the one that it turns about, as a reload reads it, even where a caller
+    // has turned it about another point than its centre.
     if (SavesCentre(points))
-        WriteCentre(element);
+        WriteCentre(element, rotationCentre_);
 }
 
 HRESULT CPolyline2DTemplate::InitAfterLoad(BSTR pageDescriptor, VARIANT editor)
