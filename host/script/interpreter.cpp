@@ -55,6 +55,8 @@ std::string WhyItMayMakeNothing(const std::string& command)
         return ". A callout takes no ellipse, stamp or angle as a part, nor a part of another callout";
     if (command == "RemoveLeaderCmd")
         return ". A leader is taken away only on a level that its undo can draw it on again";
+    if (command == "UpdateMetaDataCmd")
+        return ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view";
     return "";
 }
 

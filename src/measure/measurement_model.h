@@ -39,13 +39,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
-    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
-    {
-        return readoutNames_.Forget(name, wasWritten);
-    }
-    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return textOwnership_.Get(owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return textOwnership_.Put(owners); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -66,8 +61,6 @@ protected:
     {}
 
     virtual void WriteGeometry(QMXCore::XmlElement& element) { WritePoints(element, points_); }
-    PassThroughAttributes CloneAttributes() override;
-    HRESULT ReadAttribute(StringView name, StringView value) override;
 
     bool savesLabelPoint_ = false; ///< only a length has one
 
@@ -79,7 +72,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
-    WrittenReadoutNames readoutNames_;
+    TextOwnership textOwnership_;
 };
 
 } // namespace vexal

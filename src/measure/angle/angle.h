@@ -49,13 +49,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
-    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
-    {
-        return readoutNames_.Forget(name, wasWritten);
-    }
-    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return textOwnership_.Get(owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return textOwnership_.Put(owners); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -63,10 +58,9 @@ private:
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
-    PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
-    WrittenReadoutNames readoutNames_;
+    TextOwnership textOwnership_;
 };
 
 } // namespace vexal
