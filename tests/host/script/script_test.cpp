@@ -59,6 +59,9 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothing)
                  end
                  do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
               "A leader is taken away only on a level that its undo can draw it on again"},
+             {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true
+                 do UpdateMetaDataCmd 1=1 2="A1" 100="Lable" 101="Door")",
+              "Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view"},
          }) {
         LoadSheet("");
         EXPECT_THAT(HostErrorOf(script), EndsWith("a new markup's id is free. " + why)) << script;
