@@ -53,8 +53,6 @@ struct TextOwners
 {
     TextOwner name = TextOwner_Unjudged;
     TextOwner label = TextOwner_Unjudged;
-
-    bool operator==(const TextOwners&) const = default;
 };
 
 /// The library's own, beside the published `IDimension2D2`, whose members and their order callers are built against:

@@ -3,7 +3,6 @@
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
-#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -39,8 +38,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_TextOwners(TextOwners* owners) override { return textOwnership_.Get(owners); }
-    HRESULT put_TextOwners(TextOwners owners) override { return textOwnership_.Put(owners); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return Return(textOwners_, owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return Store(owners, textOwners_); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -72,7 +71,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
-    TextOwnership textOwnership_;
+    TextOwners textOwners_; ///< of the record, for the views; never saved
 };
 
 } // namespace vexal

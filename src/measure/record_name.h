@@ -10,18 +10,6 @@ namespace vexal {
 /// The resource string that an angle's readout name begins with.
 constexpr int kAngleNameString = 526;
 
-/// What a measurement model keeps for its views: who wrote its record's name and label. A copy and the undo of a delete
-/// bring it along; no file holds it.
-class TextOwnership
-{
-public:
-    HRESULT Get(TextOwners* owners) const { return owners ? Return(owners_, owners) : E_POINTER; }
-    HRESULT Put(TextOwners owners) { return Store(owners, owners_); }
-
-private:
-    TextOwners owners_;
-};
-
 /// Names a measurement's record with the resource string `prefix` and its readout, and labels it so too unless the
 /// reviewer has given it a label of its own.
 void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout);

@@ -4,7 +4,6 @@
 #include "interfaces/markup_types.h"
 #include "measure/angle/angle_commands.h"
 #include "measure/readout_font.h"
-#include "measure/record_name.h"
 #include "platform/renderer/scene.h"
 
 #include <array>

@@ -4,7 +4,6 @@
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
-#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -49,8 +48,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_TextOwners(TextOwners* owners) override { return textOwnership_.Get(owners); }
-    HRESULT put_TextOwners(TextOwners owners) override { return textOwnership_.Put(owners); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return Return(textOwners_, owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return Store(owners, textOwners_); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -60,7 +59,7 @@ private:
     void WriteAttributes(QMXCore::XmlElement& element) override;
 
     AngleData data_;
-    TextOwnership textOwnership_;
+    TextOwners textOwners_; ///< of the record, for the views; never saved
 };
 
 } // namespace vexal
