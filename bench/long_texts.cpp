@@ -1,5 +1,6 @@
 // Work whose cost must grow with its size and no faster: typing into a note, a document of many sheets, a picture of
-// a long line. A benchmark's argument is the number of characters, sheets or points.
+// a long line, the reshapes of one length. A benchmark's argument is the number of characters, sheets, points or
+// reshapes.
 
 #include "heap.h"
 
@@ -106,9 +107,36 @@ void RenderLine(benchmark::State& state)
         host::Render(host.workspace.Current(), picture.Path());
 }
 
+/// Gives one length that many new ends, one step each, so that it reads and is named anew each time.
+void Reshape(benchmark::State& state)
+{
+    std::string script = R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true)"
+                         "\n";
+    for (std::int64_t step = 1; step <= state.range(); ++step)
+        script += R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 )" + std::to_string(4 + step) + " 1.0]\n";
+    const std::string expected = "Measurement: ~ " + std::to_string(3 + state.range()) + ".0 in";
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<host::Host>();
+        std::ostringstream output;
+        state.ResumeTiming();
+
+        host::Interpreter(*host, output).Run(script, "reshapes");
+
+        state.PauseTiming();
+        host::Interpreter(*host, output).Run("print markups\n", "reshapes");
+        if (output.str().find(R"("name":")" + expected + '"') == std::string::npos)
+            throw host::Error("the length is not named after its last readout");
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(Type)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSheets)->Arg(3'000)->Arg(30'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLine)->Arg(2'000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reshape)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vexal::bench

@@ -245,7 +245,9 @@ void RequireToSurviveSaving(Host& host)
 {
     host.selector.Settle();
     const std::string saved = DocumentXml(host.workspace);
+    // A readout name that a file brings shows the digits of the zoom that it is loaded at.
     Workspace next;
+    next.SetZoom(host.workspace.Zoom());
     try {
         LoadDocument(next, saved, "saved");
     } catch (const Error& error) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace vexal::host {
 namespace {
@@ -19,7 +20,10 @@ constexpr char kCheckList[] =
     "Check that each parameter has the type that docs/commands.md gives it (2.0, not 2, for a double), that the sheet "
     "and the markups that it names are there, and that a new markup's id is free";
 /// What else keeps a command from acting, which the host does not see.
-constexpr char kLeaderLevels[] = ". A leader is taken away only on a level that its undo can draw it on again";
+constexpr std::pair<std::string_view, std::string_view> kHiddenCauses[] = {
+    {"RemoveLeaderCmd", ". A leader is taken away only on a level that its undo can draw it on again"},
+    {"UpdateMetaDataCmd", ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view"},
+};
 constexpr char kUnfitParts[] = ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
 
 /// How docs/commands.md names each type that a command reads, and how a script writes a value of it.
@@ -38,6 +42,13 @@ constexpr TypeName kTypeNames[] = {
     {VT_UI4, "a UI4", "0xff0000ff"},
     {VT_SAFEARRAY, "an array of points", "[0 0 1 1]"},
 };
+
+std::string_view HiddenCauseOf(std::string_view command)
+{
+    const auto* found =
+        std::ranges::find(kHiddenCauses, command, &std::pair<std::string_view, std::string_view>::first);
+    return found == std::end(kHiddenCauses) ? "" : found->second;
+}
 
 const TypeName* NameOf(VARTYPE type)
 {
@@ -124,7 +135,7 @@ std::string WhyUnchanged(Workspace& workspace, IDataChangeCommand& command, cons
             hasUnfitPart = AddNamedMarkups(*sheet, *outcome, name == "CreateShapeCmd", causes);
     }
     if (causes.empty())
-        return name + " changed nothing. " + kCheckList + (name == "RemoveLeaderCmd" ? kLeaderLevels : "");
+        return name + " changed nothing. " + kCheckList + std::string(HiddenCauseOf(name));
 
     std::string why = name + " changed nothing: " + causes.front();
     for (const std::string& cause : std::span(causes).subspan(1))

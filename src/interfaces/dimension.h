@@ -44,6 +44,21 @@ struct IDimension2D2 : Extends<IDimension2D>
     virtual HRESULT get_FontName(BSTR* name) = 0;
 };
 
+/// Who wrote a text of a measurement's record. The view renames only what it wrote itself.
+enum TextOwner : LONG
+{
+    TextOwner_Unjudged = 0, ///< as after a load: the next draw tells by the text
+    TextOwner_View = 1,
+    TextOwner_Reviewer = 2,
+};
+
+/// Who wrote the record's Name, and its Label, which the view may rename only while it follows the name.
+struct TextOwners
+{
+    TextOwner name = TextOwner_Unjudged;
+    TextOwner label = TextOwner_Unjudged;
+};
+
 /// The library's own, beside the published `IDimension2D2`, whose members and their order callers are built against:
 /// what commands have to read back to undo a change of a measurement.
 struct IDimensionState : Extends<IUnknown>
@@ -56,14 +71,10 @@ struct IDimensionState : Extends<IUnknown>
     /// a drag of the ends would carry it, or the measurement has no label point of its own.
     virtual HRESULT IsLabelPlacedBy(double fromX, double fromY, double toX, double toY, double labelX, double labelY,
                                     VARIANT_BOOL* placed) = 0;
-    /// The names that the measurement's views have written into its record, one a line, by which they tell their own
-    /// names from the reviewer's; empty before the first. A copy, and the undo of a delete, bring them along.
-    virtual HRESULT get_ReadoutNames(BSTR* names) = 0;
-    virtual HRESULT put_ReadoutNames(BSTR names) = 0;
-    /// Makes `name` the reviewer's: a name or label that the reviewer gives stays, also when a view once wrote it.
-    /// `wasWritten` tells whether it was among the views' names, for an undo to give it back with `NoteReadoutName`.
-    virtual HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) = 0;
-    virtual HRESULT NoteReadoutName(BSTR name) = 0;
+    /// Whose words the record holds, which a copy and the undo of a delete bring along. Nothing saves them: a loaded
+    /// measurement starts unjudged.
+    virtual HRESULT get_TextOwners(TextOwners* owners) = 0;
+    virtual HRESULT put_TextOwners(TextOwners owners) = 0;
 };
 
 } // namespace vexal

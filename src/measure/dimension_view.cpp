@@ -8,6 +8,7 @@
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_view.h"
 #include "measure/readout_font.h"
+#include "measure/readout_form.h"
 #include "measure/record_name.h"
 #include "platform/renderer/scene.h"
 
@@ -30,37 +31,31 @@ ComPtr<IMarkupRecord> CDimension2DView::RecordToRename(const String& readout, in
     const auto record = Record();
     if (!record)
         return nullptr;
-    ReadoutNaming naming = Naming();
-    const bool outdated = naming.Outdates(*record, prefix, readout, OtherUnits());
+    ReadoutNaming naming = Naming(prefix);
+    const bool outdated = naming.Outdates(*record, readout);
     Keep(naming);
     return outdated ? record : nullptr;
 }
 
 void CDimension2DView::Rename(IMarkupRecord& record, int prefix, StringView readout)
 {
-    ReadoutNaming naming = Naming();
-    naming.Renew(record, prefix, readout, OtherUnits());
+    ReadoutNaming naming = Naming(prefix);
+    naming.Renew(record, readout);
     Keep(naming);
 }
 
-ReadoutNaming CDimension2DView::Naming() const
+ReadoutNaming CDimension2DView::Naming(int prefix) const
 {
-    const auto state = Model<IDimensionState>();
-    Bstr names;
-    if (state)
-        state->get_ReadoutNames(names.Out());
-    return ReadoutNaming(names.View());
+    TextOwners owners;
+    if (const auto state = Model<IDimensionState>())
+        state->get_TextOwners(&owners);
+    return ReadoutNaming(owners, prefix, [this](StringView text) { return ReadsAsReadout(text); });
 }
 
 void CDimension2DView::Keep(const ReadoutNaming& naming) const
 {
     if (const auto state = Model<IDimensionState>())
-        state->put_ReadoutNames(Bstr(naming.Written()));
-}
-
-ReadoutNaming::ReadsInAnotherUnit CDimension2DView::OtherUnits() const
-{
-    return [this](StringView text) { return ReadsInAnotherUnit(text); };
+        state->put_TextOwners(naming.Owners());
 }
 
 HRESULT PointListDimensionView::Draw(VexalOverlay& overlay)
@@ -107,7 +102,7 @@ Readout PointListDimensionView::ReadArea(const Drawing& drawing, double squareIn
 
 Readout PointListDimensionView::Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName)
 {
-    expressed_.reset();
+    scaleUnitName_ = scaleUnitName;
     if (CurrentSheet(editor_)->GetSheetUnitFlag()) {
         Viewer* viewer = editor_->GetViewer();
         return FormatApproximateValue(measured, viewer ? viewer->GetSheetUnitCode() : -1, UserNumberStyle());
@@ -116,7 +111,6 @@ Readout PointListDimensionView::Express(const Measured& measured, SheetSettings&
     UnitChoice units = ChooseUnits(settings, DrawingUnit(settings, scaleUnitName, measured.quantity));
     units.scaleUnitName = scaleUnitName;
     displayUnit_ = units.displayUnit;
-    expressed_ = Expressed{measured, units};
     // A precision leaves a length's label where it was: only the reviewer places it, and then a command says so.
     return FormatMeasurementText(measured, units, UserNumberStyle());
 }
@@ -138,18 +132,9 @@ int PointListDimensionView::DrawingUnit(SheetSettings& settings, const String& s
     return named;
 }
 
-/// A name made while the sheet showed another unit, as in a file, still reads the same measurement.
-bool PointListDimensionView::ReadsInAnotherUnit(StringView text) const
+bool PointListDimensionView::ReadsAsReadout(StringView text) const
 {
-    if (!expressed_)
-        return false;
-    for (int unit = Unit_Inch; unit <= Unit_FeetAndFractionalInches; ++unit) {
-        UnitChoice units = expressed_->units;
-        units.displayUnit = unit;
-        if (FormatMeasurementText(expressed_->measured, units, UserNumberStyle()).text == text)
-            return true;
-    }
-    return false;
+    return vexal::ReadsAsReadout(text, Measures(), scaleUnitName_);
 }
 
 UnitChoice PointListDimensionView::ChooseUnits(SheetSettings& settings, int drawingUnit)

@@ -28,13 +28,12 @@ protected:
     /// Names the record after `readout`, where its name and label are the view's own.
     void Rename(IMarkupRecord& record, int prefix, StringView readout);
 
-    /// Whether `text` is a readout that the last draw would have given in another unit.
-    virtual bool ReadsInAnotherUnit(StringView text) const = 0;
+    /// Whether `text` is written as a readout of the kind of measurement that the view draws.
+    virtual bool ReadsAsReadout(StringView text) const = 0;
 
 private:
-    ReadoutNaming::ReadsInAnotherUnit OtherUnits() const;
-    /// The model keeps the names that its views wrote, so that a view made afresh for it, or for its copy, knows them.
-    ReadoutNaming Naming() const;
+    /// The model keeps who wrote its record's texts, so that a view made afresh for it, or for its copy, knows.
+    ReadoutNaming Naming(int prefix) const;
     void Keep(const ReadoutNaming& naming) const;
 };
 
@@ -68,7 +67,9 @@ protected:
 
 private:
     HRESULT Draw(VexalOverlay& overlay) final;
-    bool ReadsInAnotherUnit(StringView text) const override;
+    bool ReadsAsReadout(StringView text) const override;
+    /// An area's readout names square units.
+    virtual Quantity Measures() const { return Quantity::Length; }
 
     Readout Express(const Measured& measured, SheetSettings& settings, const String& scaleUnitName);
     int DrawingUnit(SheetSettings& settings, const String& scaleUnitName, Quantity quantity);
@@ -77,14 +78,7 @@ private:
     void HandOver(const Drawing& drawing, const Readout& readout);
 
     int displayUnit_ = Unit_Unknown; ///< of the last draw
-
-    /// What the last readout was made from.
-    struct Expressed
-    {
-        Measured measured;
-        UnitChoice units;
-    };
-    std::optional<Expressed> expressed_;
+    String scaleUnitName_;           ///< of the last draw
 };
 
 } // namespace vexal

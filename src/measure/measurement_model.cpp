@@ -27,18 +27,6 @@ HRESULT MeasurementModel::ModifyLabel()
     });
 }
 
-PassThroughAttributes MeasurementModel::CloneAttributes()
-{
-    PassThroughAttributes attributes = CPolyline2DTemplate::CloneAttributes();
-    readoutNames_.KeepFor(attributes);
-    return attributes;
-}
-
-HRESULT MeasurementModel::ReadAttribute(StringView name, StringView value)
-{
-    return readoutNames_.Read(name, value) ? S_OK : CPolyline2DTemplate::ReadAttribute(name, value);
-}
-
 void MeasurementModel::WriteAttributes(QMXCore::XmlElement& element)
 {
     WriteGeometry(element);

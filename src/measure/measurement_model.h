@@ -3,7 +3,6 @@
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
 #include "markups/polyline/polyline_template.h"
-#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -39,13 +38,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
-    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
-    {
-        return readoutNames_.Forget(name, wasWritten);
-    }
-    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return Return(textOwners_, owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return Store(owners, textOwners_); }
     HRESULT put_FontName(BSTR name) override { return Store(name ? Bstr(TextOf(name)) : Bstr(), fontName_); }
     HRESULT get_FontName(BSTR* name) override { return name ? Return(Bstr(fontName_).Detach(), name) : E_POINTER; }
 
@@ -66,8 +60,6 @@ protected:
     {}
 
     virtual void WriteGeometry(QMXCore::XmlElement& element) { WritePoints(element, points_); }
-    PassThroughAttributes CloneAttributes() override;
-    HRESULT ReadAttribute(StringView name, StringView value) override;
 
     bool savesLabelPoint_ = false; ///< only a length has one
 
@@ -79,7 +71,7 @@ private:
 
     const MeasurementKind& measurement_;
     Bstr fontName_;
-    WrittenReadoutNames readoutNames_;
+    TextOwners textOwners_; ///< of the record, for the views; never saved
 };
 
 } // namespace vexal

@@ -9,9 +9,6 @@
 namespace vexal {
 namespace {
 
-constexpr char16_t kAbout[] = u"~ ";
-constexpr int kRadiansString = 646;
-
 /// None leaves the digits to the zoom.
 std::optional<Resolution> ChosenResolution(const UnitChoice& units, double tolerance, Quantity quantity)
 {
@@ -29,7 +26,8 @@ std::optional<Resolution> ChosenResolution(const UnitChoice& units, double toler
 String PlainText(double value, const Resolution& resolution, const NumberStyle& style, const String& suffix)
 {
     const double rounded = resolution.Round(value);
-    return std::isfinite(rounded) ? kAbout + DecimalText(rounded, resolution.decimals, style) + suffix : String();
+    return std::isfinite(rounded) ? String(kReadoutStart) + DecimalText(rounded, resolution.decimals, style) + suffix
+                                  : String();
 }
 
 String FeetAndInchesText(double inches, const Resolution& resolution, const NumberStyle& style, bool inFractions)
@@ -37,7 +35,7 @@ String FeetAndInchesText(double inches, const Resolution& resolution, const Numb
     const double rounded = resolution.Round(inches);
     if (!std::isfinite(rounded))
         return {};
-    return kAbout
+    return String(kReadoutStart)
            + (inFractions ? FeetAndFractionalInchesText(rounded, resolution.step)
                           : FeetAndDecimalInchesText(rounded, resolution.decimals, style));
 }
@@ -82,7 +80,7 @@ String FormatAngleText(double degrees, int angleUnit, int precision, double tole
     const int coarsest = inDegrees ? 0 : -2;
     const Resolution resolution = precision > 0 ? Resolution::OfPrecision(precision)
                                                 : Resolution::OfExponent(std::min(ExponentAbove(tolerance), coarsest));
-    return inDegrees ? PlainText(degrees, resolution, style, u" \u00B0")
+    return inDegrees ? PlainText(degrees, resolution, style, String(kDegreesSuffix))
                      : PlainText(Radians(degrees), resolution, style, LoadResourceString(kRadiansString));
 }
 

@@ -25,6 +25,11 @@ struct UnitChoice
 
 /// The resource string that an area reads in place of a number when its outline cannot be measured.
 constexpr int kInvalidAreaString = 1226;
+/// What an angle's readout ends with in radians; in degrees it ends with `kDegreesSuffix`.
+constexpr int kRadiansString = 646;
+constexpr StringView kDegreesSuffix = u" \u00B0";
+/// Every readout begins so.
+constexpr StringView kReadoutStart = u"~ ";
 
 /// The text of a measurement; empty when there is no finite number to show.
 struct Readout

@@ -1,5 +1,6 @@
 #include "support/review.h"
 
+#include "host/files/files.h"
 #include "interfaces/classes.h"
 #include "platform/system/registry.h"
 
@@ -164,6 +165,117 @@ TEST_F(ReadoutName, ANameOrLabelThatBeginsLikeAReadoutIsTheReviewers)
     Reload();
     Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 76 mm")");
     EXPECT_EQ(Field("name"), "Measurement: ~ 76 mm");
+}
+
+/// The reviewer owns what they gave, field by field: also a name that is the very readout, and the name beside a label
+/// of theirs. Their undo gives the view its texts back.
+TEST_F(ReadoutName, TheReviewersNameOrLabelStaysWhatEverTheViewWrites)
+{
+    Run(kLength);
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Measurement: ~ 3.0 in")");
+    Run("set scale 1 2\n"
+        R"(do DeleteDrawObjectCmd 1=1 2="A1")"
+        "\nundo\nset scale 1 3");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 3.0 in");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 3.0 in");
+    Run("undo");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 9.0 in");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 9.0 in");
+
+    // A label in the same step as a reshape leaves the name to the view.
+    LoadSheet("");
+    Run(kLength);
+    Run(R"(group
+           do UpdateMetaDataCmd 1=1 2="A1" 100="Label" 101="Measurement: ~ 3.0 in"
+           do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 5.0 1.0]
+           end
+           set scale 1 2)");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 8.0 in");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 3.0 in");
+    Run("undo");
+    EXPECT_EQ(Field("name"), "Measurement: ~ 6.0 in");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 6.0 in");
+
+    // A label emptied to follow the name again is the view's with it.
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Label" 101="Hall")"
+        "\n"
+        R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Label" 101="")"
+        "\nset scale 1 1");
+    EXPECT_EQ(Field("label"), "Measurement: ~ 3.0 in");
+}
+
+/// A file holds no word of who wrote a name. What it brings is the view's where it reads as a readout of the
+/// measurement, whatever the zoom, units, scale and decimal point that it was written at, and the reviewer's otherwise.
+TEST_F(ReadoutName, ALoadedReadoutNameIsRenamedAtTheFirstDraw)
+{
+    struct Case
+    {
+        std::string_view create, before, after, name;
+    };
+    const Case cases[] = {
+        {kLength, "set zoom 1000", "set scale 1 2", "Measurement: ~ 6.0 in"},
+        {kLength, "set zoom 1000", R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 6.0 1.0])",
+         "Measurement: ~ 5.0 in"},
+        {kLength, "set zoom 1000\nset decimal-separator \",\"", "set scale 1 2", "Measurement: ~ 6,0 in"},
+        {kLength, "set display-unit 12", "set display-unit 1\nset scale 1 2", "Measurement: ~ 6.0 in"},
+        {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1 1 4 1 4 3] 31=3 32=true)", "set zoom 1000", "set scale 1 2",
+         "Measurement: ~ 10.0 in"},
+        {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1 1 4 1 4 3] 31=4 32=true)", "set display-unit 6",
+         "set display-unit 1\nset scale 1 2", "Measurement: ~ 12.0 sq in"},
+        {"angle 1 10 10 12 12 30 75", "set zoom 1000", "set angle-unit 1", "Angle: ~ 0.79 rad"},
+    };
+    for (const auto& [create, before, after, name] : cases) {
+        SCOPED_TRACE(std::string(create) + " / " + std::string(before));
+        LoadSheet("");
+        Run(std::string(before) + "\n" + std::string(create) + "\nsave \"z.xml\"\nset zoom 100\nload \"z.xml\"\n"
+            + std::string(after));
+        EXPECT_EQ(Field("name"), name);
+        EXPECT_EQ(Field("label"), name);
+        Run("set decimal-separator \".\"\nset scale 1 1\nset display-unit 1");
+    }
+
+    // A sheet that another file left at another scale and in feet and inches.
+    Run("set scale 1 2\nset display-unit 12");
+    LoadSheet(R"(<Record Id="3" Key="m3" Type="PolyLine Measurement" Label="My label" Name="Measurement: ~ 5.0 in"/>
+                 <Record Id="4" Key="m4" Type="Length Measurement" Name="Measurement: ~ 3.0 in to the door"/>
+                 <Record Id="5" Key="m5" Type="Angle Measurement" Name="Angle: ~ 45.0 ° at the corner"/>
+                 <SumLength2D Guid="{505BED97-EE51-4796-83BF-FFC5B6F47AF5}" Points="10. 4. 13. 4. 13. 6."
+                              VexalInstanceID="m3:A1" IsMarkup="true"/>
+                 <Length2D Guid="{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="1. 1. 4. 1."
+                           VexalInstanceID="m4:A1" IsMarkup="true"/>
+                 <Angle2D Guid="{67935A37-45C8-4DB2-B4EA-3697EA31507F}" Points="6. 8. 7.2 8.8 0. 45. "
+                          VexalInstanceID="m5:A1"/>)");
+    EXPECT_EQ(Field("name", 0), "Measurement: ~ 0' - 10''");
+    EXPECT_EQ(Field("label", 0), "My label");
+    EXPECT_EQ(Field("name", 1), "Measurement: ~ 3.0 in to the door");
+    EXPECT_EQ(Field("name", 2), "Angle: ~ 45.0 \u00B0 at the corner");
+}
+
+/// Who wrote a name lives in memory only. An attribute of that name in a file is one that no reader knows: it goes
+/// back as it came, and names nothing.
+TEST_F(ReadoutName, NothingOfItIsSaved)
+{
+    Run(kLength);
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="My door")");
+    Reload();
+    const std::string saved = Saved();
+    const std::string file = saved.substr(0, saved.find("<Length2D ") + 10) + R"(VexalReadoutNames="My door" )"
+                             + saved.substr(saved.find("<Length2D ") + 10);
+    host::ReplaceFile("door.xml", file);
+    Run("load \"door.xml\"\nset scale 1 2");
+    EXPECT_EQ(Field("name"), "My door");
+    EXPECT_EQ(Saved("Length2D", "VexalReadoutNames"), "My door");
+
+    // A length that became a callout's leader, taken out and put back.
+    LoadSheet("");
+    Run(R"(do CreatePolyline2DCmd 21=7 22=0 23="A1" 31=2 32=true 24=[3.5 15 4 15 6 13]
+           group
+           do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+           do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
+           end
+           do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 26=[3.5 15 4 15 6 13]
+           undo)");
+    EXPECT_EQ(Saved().find("VexalReadoutNames"), std::string::npos);
 }
 
 TEST_F(ReadoutName, AnyReadoutNameThatTheViewGaveFollowsTheSheetWhenAnUndoBringsItBack)

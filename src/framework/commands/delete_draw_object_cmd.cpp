@@ -98,8 +98,8 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     const auto lockable = Query<IDrawObject2D3>(&model);
     if (lockable)
         lock_ = GetValue(*lockable, &IDrawObject2D3::get_Lock);
-    // A redo finds the names that its view wrote since the first Execute, as an undo and a change of scale make it.
-    readoutNames_ = ReadoutNamesOf(model);
+    // A redo finds the record's texts as an undo and a change of scale left them since the first Execute.
+    textOwners_ = TextOwnersOf(model);
     if (recreation_)
         return true;
 
@@ -150,8 +150,8 @@ void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
         text_->RestorePhrases(model);
         text_->RestoreBox(model);
     }
-    if (readoutNames_)
-        GiveReadoutNames(model, *readoutNames_);
+    if (textOwners_)
+        GiveTextOwners(model, *textOwners_);
     // A markup comes back unlocked and anything else as new, which need not be how it was.
     if (lock_ && GetValue(model, &IDrawObject2D3::get_Lock) != *lock_)
         model.put_Lock(*lock_, VARIANT_FALSE);

@@ -3,6 +3,7 @@
 #include "framework/commands/command_impl.h"
 #include "framework/commands/text_snapshot.h"
 #include "framework/format/format_properties.h"
+#include "interfaces/dimension.h"
 
 namespace vexal {
 
@@ -37,8 +38,8 @@ private:
     /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
     /// unlocked.
     std::optional<TextSnapshot> text_;
-    std::optional<int> lock_;            ///< of a markup that has one to give back
-    std::optional<String> readoutNames_; ///< of a measurement, as the last Execute found them
+    std::optional<int> lock_;              ///< of a markup that has one to give back
+    std::optional<TextOwners> textOwners_; ///< of a measurement, as the last Execute found them
     bool emptiedSection_ = false;
 };
 

@@ -14,6 +14,13 @@ constexpr std::pair<StringView, RecordField> kPlainFields[] = {
     {u"Status", RecordField::Status}, {u"_Version", RecordField::Version}, {u"_view", RecordField::View},
 };
 
+/// The fields that the command knows; it changes nothing for any other name.
+bool IsAField(StringView name)
+{
+    return name == u"Label" || name == u"Modified"
+           || std::ranges::any_of(kPlainFields, [&](const auto& plain) { return plain.first == name; });
+}
+
 /// Whether `label` starts with the first word of `defaultLabel`, and so is a default label already.
 bool IsOfTheSameSeries(StringView label, StringView defaultLabel)
 {
@@ -40,22 +47,23 @@ bool CUpdateMetaDataCmd::ReadParams(const Params& params)
 
 bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
 {
-    const auto record = context.FindRecord(address_);
+    const auto record = IsAField(field_) ? context.FindRecord(address_) : nullptr;
     if (!record)
         return false;
     before_ = {{RecordField::ModificationStamp, String(record->Get(RecordField::ModificationStamp))}};
 
     // The show is only queued, so the view is drawn after the field is written.
     Redraw(context);
-    if (field_ == u"Name" || field_ == u"Label")
-        GiveTheReviewersWords(context);
     if (field_ == u"Modified")
         record->MarkModified();
     for (const auto& [name, field] : kPlainFields)
         if (name == field_)
             Change(*record, field, value_);
-    if (field_ == u"Label" || (field_ == u"Name" && LabelFollowsName(*record)))
+    const bool labelChanged = field_ == u"Label" || (field_ == u"Name" && LabelFollowsName(*record));
+    if (labelChanged)
         UpdateRecordLabel(*record, context.FindMarkup(address_).Get());
+    if (field_ == u"Name" || field_ == u"Label")
+        NoteWhoseWords(context, *record, labelChanged);
     return true;
 }
 
@@ -71,7 +79,7 @@ void CUpdateMetaDataCmd::Revert(const CommandContext& context)
     const auto record = context.FindRecord(address_);
     if (!record)
         return;
-    GiveTheViewItsName(context);
+    GiveTheOwnersBack(context);
     for (auto field = before_.rbegin(); field != before_.rend(); ++field)
         record->Set(field->first, field->second);
     Redraw(context);
@@ -84,28 +92,30 @@ void CUpdateMetaDataCmd::Change(IMarkupRecord& record, RecordField field, String
     record.Set(field, text);
 }
 
-/// A measurement's views count among their own every name that they wrote, since an undo may bring one back; a name
-/// that the reviewer gives is the reviewer's, also where it matches one of those.
-void CUpdateMetaDataCmd::GiveTheReviewersWords(const CommandContext& context)
+/// A measurement's view renames only the texts that it wrote itself. The reviewer's words are the reviewer's, however
+/// much they look like a readout; a label emptied to follow the name again is as much the view's as the name is.
+void CUpdateMetaDataCmd::NoteWhoseWords(const CommandContext& context, IMarkupRecord& record, bool labelChanged)
 {
-    const auto model = isReadoutName_ ? nullptr : context.FindMarkup(address_);
-    VARIANT_BOOL wasWritten = VARIANT_FALSE;
-    if (const auto state = Query<IDimensionState>(model.Get()))
-        state->ForgetReadoutName(Bstr(ReviewersWords()), &wasWritten);
-    forgotten_ = wasWritten == VARIANT_TRUE;
+    const auto model = context.FindMarkup(address_);
+    ownersBefore_ = model ? TextOwnersOf(*model) : std::nullopt;
+    if (!ownersBefore_)
+        return;
+    TextOwners owners = *ownersBefore_;
+    const TextOwner writer = isReadoutName_ ? TextOwner_View : TextOwner_Reviewer;
+    if (field_ == u"Name")
+        owners.name = writer;
+    const bool followsTheName = field_ == u"Label" && AsLabelText(value_).empty() && LabelFollowsName(record);
+    if (labelChanged)
+        owners.label = followsTheName ? owners.name : writer;
+    GiveTextOwners(*model, owners);
 }
 
-/// The undo gives the view back a name of its own that the reviewer's took over.
-void CUpdateMetaDataCmd::GiveTheViewItsName(const CommandContext& context) const
+/// The undo gives the view back the texts that it had written.
+void CUpdateMetaDataCmd::GiveTheOwnersBack(const CommandContext& context) const
 {
-    const auto model = forgotten_ ? context.FindMarkup(address_) : nullptr;
-    if (const auto state = Query<IDimensionState>(model.Get()))
-        state->NoteReadoutName(Bstr(ReviewersWords()));
-}
-
-String CUpdateMetaDataCmd::ReviewersWords() const
-{
-    return field_ == u"Label" ? AsLabelText(value_) : value_;
+    const auto model = ownersBefore_ ? context.FindMarkup(address_) : nullptr;
+    if (model)
+        GiveTextOwners(*model, *ownersBefore_);
 }
 
 /// An empty label falls back on the name, and an empty name on a default label.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/command_impl.h"
+#include "interfaces/dimension.h"
 
 namespace vexal {
 
@@ -22,14 +23,14 @@ private:
     void Change(IMarkupRecord& record, RecordField field, StringView text);
     void UpdateRecordLabel(IMarkupRecord& record, IDrawObject2D* model);
     void Redraw(const CommandContext& context) const;
-    void GiveTheReviewersWords(const CommandContext& context);
-    void GiveTheViewItsName(const CommandContext& context) const;
-    String ReviewersWords() const;
+    void NoteWhoseWords(const CommandContext& context, IMarkupRecord& record, bool labelChanged);
+    void GiveTheOwnersBack(const CommandContext& context) const;
 
     String field_;
     String value_;
     bool isReadoutName_ = false;
-    bool forgotten_ = false; ///< whether the views had written the reviewer's words as their own
+    /// Of a measurement, before the last Execute or Redo.
+    std::optional<TextOwners> ownersBefore_;
     std::vector<std::pair<RecordField, String>> before_;
 };
 

@@ -93,18 +93,18 @@ ComPtr<IShape2D> CalloutOf(IDrawObject2D& model)
     return GetObject<IShape2D>(model, &IDrawObject2D::get_Parent);
 }
 
-std::optional<String> ReadoutNamesOf(IDrawObject2D& model)
+std::optional<TextOwners> TextOwnersOf(IDrawObject2D& model)
 {
-    Bstr names;
-    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_ReadoutNames(names.Out())))
-        return String(names.View());
+    TextOwners owners;
+    if (const auto state = Query<IDimensionState>(&model); state && Succeeded(state->get_TextOwners(&owners)))
+        return owners;
     return std::nullopt;
 }
 
-void GiveReadoutNames(IDrawObject2D& model, const String& names)
+void GiveTextOwners(IDrawObject2D& model, TextOwners owners)
 {
     if (const auto state = Query<IDimensionState>(&model))
-        state->put_ReadoutNames(Bstr(names));
+        state->put_TextOwners(owners);
 }
 
 std::vector<ComPtr<ICurve2D2>> MainPartsOf(IShape2D& callout)

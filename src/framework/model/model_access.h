@@ -2,6 +2,7 @@
 
 #include "framework/format/format_properties.h"
 #include "interfaces/control.h"
+#include "interfaces/dimension.h"
 #include "interfaces/shape.h"
 #include "interfaces/view.h"
 #include "platform/geometry/point.h"
@@ -32,9 +33,9 @@ Point CentreOf(ICurve2D2& model);
 
 /// The callout that `model` is a part of, or null.
 ComPtr<IShape2D> CalloutOf(IDrawObject2D& model);
-/// The names that a measurement's views have written into its record, one a line; none for a model of another kind.
-std::optional<String> ReadoutNamesOf(IDrawObject2D& model);
-void GiveReadoutNames(IDrawObject2D& model, const String& names);
+/// Who wrote a measurement's record name and label; none for a model of another kind.
+std::optional<TextOwners> TextOwnersOf(IDrawObject2D& model);
+void GiveTextOwners(IDrawObject2D& model, TextOwners owners);
 /// Those that the callout has of its body, target, leader and text, in that order.
 std::vector<ComPtr<ICurve2D2>> MainPartsOf(IShape2D& callout);
 std::vector<ComPtr<ICurve2D2>> AdditionalLeadersOf(IShape2D& callout);

@@ -106,8 +106,8 @@ bool CCreatePolyline2DCmd::Build(const CommandContext&, IDrawObject2D3& model)
     model.put_MarkupType(Bstr(markupType_));
     if (const auto part = Query<IPolyline2DRole>(&model))
         part->put_Polyline2DRole(static_cast<Polyline2DRole>(role_));
-    if (!readoutNames_.empty())
-        GiveReadoutNames(model, readoutNames_);
+    if (textOwners_)
+        GiveTextOwners(model, *textOwners_);
     return true;
 }
 
@@ -130,11 +130,10 @@ void CCreatePolyline2DCmd::OnPlaced(const CommandContext& context, IDrawObject2D
     ViewOf(model)->put_UpdateLabel(VARIANT_TRUE);
 }
 
-/// A redo makes the measurement anew, and its views have to know the names that they gave the record, which the redos
-/// after this one may bring back.
+/// A redo makes the measurement anew, and its views have to know who wrote the record's texts that it brings back.
 void CCreatePolyline2DCmd::OnRemoving(const CommandContext&, IDrawObject2D3& model)
 {
-    readoutNames_ = ReadoutNamesOf(model).value_or(u"");
+    textOwners_ = TextOwnersOf(model);
 }
 
 bool CModifyPolylineCmd::ReadParams(const Params& params)

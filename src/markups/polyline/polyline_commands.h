@@ -4,6 +4,7 @@
 #include "framework/commands/modify_command_impl.h"
 #include "framework/format/format_properties.h"
 #include "framework/model/point_list.h"
+#include "interfaces/dimension.h"
 
 namespace vexal {
 
@@ -32,8 +33,8 @@ private:
     VARIANT_BOOL isMarkup_ = VARIANT_FALSE;
     VARIANT_BOOL doAddLabel_ = VARIANT_TRUE;
     bool placesLabel_ = false;
-    /// Those that a measurement's views had written when its creation was undone, for the redo to give back.
-    String readoutNames_;
+    /// Who had written a measurement's record texts when its creation was undone, for the redo to give back.
+    std::optional<TextOwners> textOwners_;
 };
 
 struct PolylineState

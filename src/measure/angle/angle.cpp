@@ -4,7 +4,6 @@
 #include "interfaces/markup_types.h"
 #include "measure/angle/angle_commands.h"
 #include "measure/readout_font.h"
-#include "measure/record_name.h"
 #include "platform/renderer/scene.h"
 
 #include <array>
@@ -83,17 +82,8 @@ ComPtr<IDataChangeCommand> CAngle2D::CreateCommandFor(const CloneTarget& target)
                         {data_, target.id, target.level, target.level == kMarkupOverlay ? target.page : String()});
 }
 
-PassThroughAttributes CAngle2D::CloneAttributes()
-{
-    PassThroughAttributes attributes = CCurve2DImpl::CloneAttributes();
-    readoutNames_.KeepFor(attributes);
-    return attributes;
-}
-
 HRESULT CAngle2D::ReadAttribute(StringView name, StringView value)
 {
-    if (readoutNames_.Read(name, value))
-        return S_OK;
     if (name == u"Points") {
         ReadNumbers(value, data_);
         return S_OK;

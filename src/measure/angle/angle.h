@@ -4,7 +4,6 @@
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
 #include "interfaces/dimension.h"
-#include "measure/record_name.h"
 
 namespace vexal {
 
@@ -49,13 +48,8 @@ public:
     {
         return placed ? Return(VARIANT_FALSE, placed) : E_POINTER;
     }
-    HRESULT get_ReadoutNames(BSTR* names) override { return readoutNames_.Get(names); }
-    HRESULT put_ReadoutNames(BSTR names) override { return readoutNames_.Put(names); }
-    HRESULT ForgetReadoutName(BSTR name, VARIANT_BOOL* wasWritten) override
-    {
-        return readoutNames_.Forget(name, wasWritten);
-    }
-    HRESULT NoteReadoutName(BSTR name) override { return readoutNames_.Note(name); }
+    HRESULT get_TextOwners(TextOwners* owners) override { return Return(textOwners_, owners); }
+    HRESULT put_TextOwners(TextOwners owners) override { return Store(owners, textOwners_); }
 
 private:
     bool MakesFormatOnRequest() const override { return true; }
@@ -63,10 +57,9 @@ private:
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     HRESULT ReadAttribute(StringView name, StringView value) override;
     void WriteAttributes(QMXCore::XmlElement& element) override;
-    PassThroughAttributes CloneAttributes() override;
 
     AngleData data_;
-    WrittenReadoutNames readoutNames_;
+    TextOwners textOwners_; ///< of the record, for the views; never saved
 };
 
 } // namespace vexal

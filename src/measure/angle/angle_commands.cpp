@@ -22,14 +22,14 @@ HRESULT CreateMeasureAngleCmd2D::get_AffectedPages(VARIANT* pages)
 bool CreateMeasureAngleCmd2D::Build(const CommandContext&, IDrawObject2D3& model)
 {
     Query<IMeasureAngleData2D>(&model)->SetAngleData(*angle_);
-    if (!readoutNames_.empty())
-        GiveReadoutNames(model, readoutNames_);
+    if (textOwners_)
+        GiveTextOwners(model, *textOwners_);
     return true;
 }
 
 void CreateMeasureAngleCmd2D::OnRemoving(const CommandContext&, IDrawObject2D3& model)
 {
-    readoutNames_ = ReadoutNamesOf(model).value_or(u"");
+    textOwners_ = TextOwnersOf(model);
 }
 
 /// The record starts with an empty readout name, which the first draw completes.

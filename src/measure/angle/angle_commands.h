@@ -3,6 +3,7 @@
 #include "framework/commands/create_command_impl.h"
 #include "framework/commands/modify_command_impl.h"
 #include "interfaces/angle.h"
+#include "interfaces/dimension.h"
 
 namespace vexal {
 
@@ -47,8 +48,8 @@ private:
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
     void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;
 
-    /// Those that the angle's views had written when its creation was undone, for the redo to give back.
-    String readoutNames_;
+    /// Who had written the angle's record texts when its creation was undone, for the redo to give back.
+    std::optional<TextOwners> textOwners_;
 };
 
 class ModifyMeasureAngleCmd2D : public MeasureAngleOperatorImpl2D<ModifyCommandImpl<IDrawObject2D, AngleData>>

@@ -92,18 +92,8 @@ String CAngle2DView::ReadAngle(const AngleData& angle, SheetSettings& settings, 
             updateLabel_ = VARIANT_TRUE;
         tolerance_ = tolerance;
     }
-    degrees_ = angle.endAngle - angle.startAngle;
-    precision_ = settings.GetDecimalPrecision();
-    return FormatAngleText(degrees_, settings.GetAngleUnit(), precision_, tolerance, UserNumberStyle());
-}
-
-bool CAngle2DView::ReadsInAnotherUnit(StringView text) const
-{
-    constexpr int kAngleUnitRadians = 0; // any other than degrees
-    for (const int unit : {kAngleUnitDegrees, kAngleUnitRadians})
-        if (FormatAngleText(degrees_, unit, precision_, tolerance_, UserNumberStyle()) == text)
-            return true;
-    return false;
+    return FormatAngleText(angle.endAngle - angle.startAngle, settings.GetAngleUnit(), settings.GetDecimalPrecision(),
+                           tolerance, UserNumberStyle());
 }
 
 void CAngle2DView::DrawLegs(VexalOverlay& overlay, FormatProperties& format, const AngleData& angle)

@@ -2,6 +2,7 @@
 
 #include "interfaces/angle.h"
 #include "measure/dimension_view.h"
+#include "measure/readout_form.h"
 
 namespace vexal {
 
@@ -16,11 +17,9 @@ private:
 
     String ReadAngle(const AngleData& angle, SheetSettings& settings, const VexalOverlay& overlay);
     void DrawLegs(VexalOverlay& overlay, FormatProperties& format, const AngleData& angle);
-    bool ReadsInAnotherUnit(StringView text) const override;
+    bool ReadsAsReadout(StringView text) const override { return ReadsAsAngleReadout(text); }
 
     double tolerance_ = 0; ///< of the last draw
-    double degrees_ = 0;   ///< of the last draw
-    int precision_ = 0;    ///< the sheet's decimal precision at the last draw
 };
 
 } // namespace vexal

@@ -12,6 +12,7 @@ public:
 
 private:
     Readout DrawMeasurement(const Drawing& drawing) override;
+    Quantity Measures() const override { return Quantity::Area; }
     void DrawPolygon(const Drawing& drawing);
 };
 

@@ -139,6 +139,15 @@ TEST_F(CommonCommands, SayWhetherTheyActed)
     EXPECT_EQ(acted(host::NewCommand(classes::DeleteDrawObjectCmd, {{1, 2}, {2, u"B9"}})), VARIANT_FALSE);
     EXPECT_EQ(acted(host::NewCommand(classes::DeleteDrawObjectCmd, {{1, 2}, {2, u"A1"}})), VARIANT_TRUE);
     EXPECT_EQ(Ids(), (std::vector{1, 3}));
+    // A field outside the record's changes nothing, however close its name is to one.
+    const std::string before = Saved();
+    EXPECT_EQ(
+        acted(host::NewCommand(classes::UpdateMetaDataCmd, {{1, 1}, {2, u"A1"}, {100, u"Lable"}, {101, u"Door"}})),
+        VARIANT_FALSE);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(
+        acted(host::NewCommand(classes::UpdateMetaDataCmd, {{1, 1}, {2, u"A1"}, {100, u"Label"}, {101, u"Door"}})),
+        VARIANT_TRUE);
 
     const auto command = host::NewCommand(classes::CreateEllipse2DCmd, {});
     EXPECT_EQ(Query<ICommandOutcome>(command)->get_HasActed(nullptr), E_POINTER);
