@@ -85,14 +85,13 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheH
                              do UpdateMetaDataCmd 1=1 2="A1" 100="Lable" 101="Door")"),
               "script:2: " + CheckList("UpdateMetaDataCmd")
                   + ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view");
-}
 
-// Commands that act, and chatter that need not, pass.
-LoadSheet("");
-EXPECT_EQ(HostErrorOf(square + R"( 122="Rectangle")" + "\n" + R"(do MoveCmd 1=1 4="A1" 2=0.5 3=0.0)" + "\n"
-                      + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")" + "\ngroup\nend\n"
-                      + "do IgnoreUpdateCommand\nangle 2 2 2 3.5 2.9 0 60"),
-          "(no error)");
+    // Commands that act, and chatter that need not, pass.
+    LoadSheet("");
+    EXPECT_EQ(HostErrorOf(square + R"( 122="Rectangle")" + "\n" + R"(do MoveCmd 1=1 4="A1" 2=0.5 3=0.0)" + "\n"
+                          + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Status" 101="Question")" + "\ngroup\nend\n"
+                          + "do IgnoreUpdateCommand\nangle 2 2 2 3.5 2.9 0 60"),
+              "(no error)");
 }
 
 TEST_F(Scripts, RefuseFormatValuesOutsideWhatTheyTake)
