@@ -21,7 +21,8 @@ constexpr char kCheckList[] =
     "and the markups that it names are there, and that a new markup's id is free";
 /// What else keeps a command from acting, which the host does not see.
 constexpr std::pair<std::string_view, std::string_view> kHiddenCauses[] = {
-    {"RemoveLeaderCmd", ". A leader is taken away only on a level that its undo can draw it on again"},
+    {"RemoveLeaderCmd", ". A leader is taken away only where its undo can draw it again: from two points of 26 at "
+                         "the least, on a level that a leader can be drawn on"},
     {"UpdateMetaDataCmd", ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view"},
 };
 constexpr char kUnfitParts[] = ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";

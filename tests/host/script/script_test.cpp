@@ -36,6 +36,8 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheH
         end)";
     const std::string unfitPart =
         ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
+    const std::string removesLeader = ". A leader is taken away only where its undo can draw it again: from two "
+                                      "points of 26 at the least, on a level that a leader can be drawn on";
     for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
              {square + "\n" + R"(do CreateRectangleCmd 1=2 2="A1" 3=0 4=1 5=2.0 6=3.0 7=3.0 8=0.0)",
               "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted"},
@@ -70,8 +72,9 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheH
              {square + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 27=1)",
               "2: " + CheckList("CreateShapeCmd")},
              {callout + "\n" + R"(do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
-              "6: " + CheckList("RemoveLeaderCmd")
-                  + ". A leader is taken away only on a level that its undo can draw it on again"},
+              "6: " + CheckList("RemoveLeaderCmd") + removesLeader},
+             {callout + "\n" + R"(do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 26=[3.5 15])",
+              "6: " + CheckList("RemoveLeaderCmd") + removesLeader},
          }) {
         LoadSheet("");
         EXPECT_EQ(HostErrorOf(script + "\n" + later), "script:" + message) << script;
