@@ -2,6 +2,7 @@
 
 #include "framework/environment/resource_strings.h"
 #include "measure/readout.h"
+#include "platform/system/services.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,15 +29,19 @@ bool SkipDigits(StringView& text)
     return count > 0;
 }
 
-/// "12", "-3.50" or "0,25".
+/// "12", "-3.50" or "0,25": the point of either kind, or the reader's own, which may be any character.
 bool SkipNumber(StringView& text)
 {
     Skip(text, u"-");
     if (!SkipDigits(text))
         return false;
-    StringView fraction = text;
-    if ((Skip(fraction, u".") || Skip(fraction, u",")) && SkipDigits(fraction))
-        text = fraction;
+    for (const StringView point : {StringView(u"."), StringView(u","), StringView(GetUserLocale().decimalSeparator)}) {
+        StringView fraction = text;
+        if (!point.empty() && Skip(fraction, point) && SkipDigits(fraction)) {
+            text = fraction;
+            break;
+        }
+    }
     return true;
 }
 
@@ -50,14 +55,17 @@ bool SkipFraction(StringView& text)
     return true;
 }
 
-/// "5' - 3.50''", "5' - 3 1/2''", "2' -  3/16''".
+/// "5' - 3.50''", "5' - 3 1/2''", "2' -  3/16''". A blank may be the decimal point too, so the inches are read both
+/// ways.
 bool IsFeetAndInches(StringView text)
 {
     if (!SkipNumber(text) || !Skip(text, u"' - "))
         return false;
-    const bool whole = SkipNumber(text);
-    const bool fraction = SkipFraction(text);
-    return (whole || fraction) && text == u"''";
+    StringView decimal = text;
+    if (SkipNumber(decimal) && decimal == u"''")
+        return true;
+    SkipDigits(text);
+    return SkipFraction(text) && text == u"''";
 }
 
 bool IsNumberWith(StringView text, const std::vector<String>& suffixes)

@@ -217,6 +217,11 @@ TEST_F(ReadoutName, ALoadedReadoutNameIsRenamedAtTheFirstDraw)
         {kLength, "set zoom 1000", R"(do ModifyPolylineCmd 21=1 23="A1" 24=[1.0 1.0 6.0 1.0])",
          "Measurement: ~ 5.0 in"},
         {kLength, "set zoom 1000\nset decimal-separator \",\"", "set scale 1 2", "Measurement: ~ 6,0 in"},
+        // The reader's own point may be any character, a blank too, beside inches in fractions.
+        {kLength, "set zoom 1000\nset decimal-separator \";\"", "set scale 1 2", "Measurement: ~ 6;0 in"},
+        {kLength, "set display-unit 3\nset decimal-separator \" \"", "set scale 1 2", "Measurement: ~ 0' - 6 00''"},
+        {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.25 1.0] 31=2 32=true)",
+         "set display-unit 12\nset decimal-separator \" \"", "set scale 1 2", "Measurement: ~ 0' - 6 1/2''"},
         {kLength, "set display-unit 12", "set display-unit 1\nset scale 1 2", "Measurement: ~ 6.0 in"},
         {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1 1 4 1 4 3] 31=3 32=true)", "set zoom 1000", "set scale 1 2",
          "Measurement: ~ 10.0 in"},
