@@ -22,7 +22,7 @@ constexpr char kCheckList[] =
 /// What else keeps a command from acting, which the host does not see.
 constexpr std::pair<std::string_view, std::string_view> kHiddenCauses[] = {
     {"RemoveLeaderCmd", ". A leader is taken away only where its undo can draw it again: from two points of 26 at "
-                         "the least, on a level that a leader can be drawn on"},
+                        "the least, on a level that a leader can be drawn on"},
     {"UpdateMetaDataCmd", ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view"},
 };
 constexpr char kUnfitParts[] = ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
