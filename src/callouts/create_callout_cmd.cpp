@@ -60,6 +60,13 @@ std::vector<CCreateShapeCmd::NamedMarkup> CCreateShapeCmd::NamedMarkups() const
     return named;
 }
 
+/// A callout on the page without a collection stands by itself, as a drag clone does. A part with a record of its
+/// own is a listed markup of the shown page: taking it would take its record and leave it listed, by itself.
+bool CCreateShapeCmd::IsListedElsewhere(const CommandContext& context, const Part& part) const
+{
+    return address_.page.empty() && context.FindRecord(part.address);
+}
+
 /// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it
 /// holds. A part that the callout could not save, copy or give back whole in its role is refused.
 bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
@@ -68,7 +75,7 @@ bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
     for (const Part& part : parts_) {
         const auto curve = context.FindMarkup<ICurve2D2>(part.address);
         if (!curve || !FitsRole(*curve, RoleOf(part.role)) || CalloutOf(*curve)
-            || !taken.insert(IdOf(curve.Get())).second)
+            || !taken.insert(IdOf(curve.Get())).second || IsListedElsewhere(context, part))
             return false;
     }
     // Where the parts stand, before the callout is drawn over them and before any leaves the list and moves up those

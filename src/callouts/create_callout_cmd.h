@@ -37,6 +37,7 @@ private:
 
     bool ReadParams(const Params& params) override;
     const ClassInfo& ModelClass() const override { return classes::Shape2D; }
+    bool IsListedElsewhere(const CommandContext& context, const Part& part) const;
     bool Build(const CommandContext& context, IDrawObject2D3& model) override;
     void OnPlaced(const CommandContext& context, IDrawObject2D3& model) override;
     void OnRemoving(const CommandContext& context, IDrawObject2D3& model) override;

@@ -547,5 +547,16 @@ TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)
     EXPECT_THAT(Json(Drawing()).dump(), testing::Not(HasSubstr("00ff00ff")));
 }
 
+/// Without a page a callout stands by itself, as a drag clone does; it takes no listed markup as a part, which would
+/// lose its record and stay listed by itself.
+TEST_F(Callout, OnNoPageTakesNoListedMarkup)
+{
+    const std::string text = R"(do CreateTextCmd 2="A1" 3=0 21=2.0 22=2.0 1=1 30=true)";
+    EXPECT_THAT(HostErrorOf(text + "\n" + R"(do CreateShapeCmd 21=5 22=0 23="" 30=9s 24=1)"),
+                HasSubstr("CreateShapeCmd changed nothing"));
+    EXPECT_THAT(Saved(), HasSubstr(R"(VexalInstanceID="m1:A1")"));
+    ExpectToSurvive(1);
+}
+
 } // namespace
 } // namespace vexal
