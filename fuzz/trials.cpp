@@ -19,6 +19,7 @@
 #include "platform/system/services.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -205,11 +206,43 @@ bool IsStartMadeNone(std::string_view was, std::string_view is)
            && was.substr(before->to) == is.substr(after->to);
 }
 
+/// A record's line with the digits of each readout in its name and label, what follows the "~ ", left out.
+std::string WithoutReadoutDigits(std::string_view line)
+{
+    std::string kept(line);
+    for (const std::string_view attribute : {" Name=\"", " Label=\""}) {
+        const std::size_t from = kept.find(attribute);
+        const std::size_t to = from == kept.npos ? kept.npos : kept.find('"', from + attribute.size());
+        const std::size_t readout = to == kept.npos ? kept.npos : kept.find("~ ", from);
+        if (readout == kept.npos || readout > to)
+            continue;
+        std::string value;
+        bool inNumber = false;
+        for (std::size_t at = readout; at < to; ++at) {
+            const bool isDigit = std::isdigit(static_cast<unsigned char>(kept[at])) != 0;
+            if (!isDigit)
+                value += kept[at];
+            else if (!inNumber)
+                value += '#';
+            inNumber = isDigit;
+        }
+        kept.replace(readout, to - readout, value);
+    }
+    return kept;
+}
+
+/// A measurement's readout is worked out from its geometry, which a file keeps to twelve digits, so the readout of the
+/// geometry loaded back may show other digits. Only those may change, and only in a record's name and label.
+bool IsReadoutRenewed(std::string_view was, std::string_view is)
+{
+    return was.find("<Record ") != was.npos && WithoutReadoutDigits(was) == WithoutReadoutDigits(is);
+}
+
 } // namespace
 
 /// The first draw of a line gives a set that has only a start arrow an end arrow of the same style, and stores a
-/// start that is no arrow as none. What was saved before its first draw is drawn so on its way through. All else
-/// stays as it was.
+/// start that is no arrow as none. What was saved before its first draw is drawn so on its way through. A readout
+/// follows the geometry as the file keeps it. All else stays as it was.
 bool IsSameDocument(const std::string& saved, const std::string& again)
 {
     const std::vector<std::string> before = LinesOf(saved), after = LinesOf(again);
@@ -221,7 +254,7 @@ bool IsSameDocument(const std::string& saved, const std::string& again)
     while (i < before.size() && j < after.size()) {
         const std::string& was = before[i];
         const std::string& is = after[j];
-        if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is)) {
+        if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is) || IsReadoutRenewed(was, is)) {
             ++i, ++j;
         } else if (IsArrowLine(is, "ARROW_END")) {
             skipGainedEnds();

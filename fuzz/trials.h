@@ -17,7 +17,8 @@ void TryDocument(std::string_view xml);
 void TryCommands(std::string_view script);
 
 /// Whether a document saved again after a load says what it said when it was saved, line by line. A line's first draw
-/// may give its set the end arrow it lacked and store a start that is no arrow as none; nothing else may change.
+/// may give its set the end arrow it lacked and store a start that is no arrow as none, and a record's readout name may
+/// show other digits; nothing else may change.
 bool IsSameDocument(const std::string& saved, const std::string& again);
 
 } // namespace vexal::fuzz

@@ -60,11 +60,17 @@ std::vector<CCreateShapeCmd::NamedMarkup> CCreateShapeCmd::NamedMarkups() const
     return named;
 }
 
-/// A callout on the page without a collection stands by itself, as a drag clone does. A part with a record of its
-/// own is a listed markup of the shown page: taking it would take its record and leave it listed, by itself.
+/// A callout on the page without a collection stands by itself, as a drag clone does. A part listed among the shown
+/// page's markups, or with a record of its own, would stay listed by itself: saved there as a part of no callout, and
+/// its record taken.
 bool CCreateShapeCmd::IsListedElsewhere(const CommandContext& context, const Part& part) const
 {
-    return address_.page.empty() && context.FindRecord(part.address);
+    if (!address_.page.empty())
+        return false;
+    MarkupService* shown = context.GetContextSectionObject();
+    const auto markups = shown ? shown->GetMarkupCollection() : nullptr;
+    const auto curve = context.FindMarkup(part.address);
+    return context.FindRecord(part.address) || (markups && markups->_Index2(curve.Get()));
 }
 
 /// Looks the parts over and notes where they stand, but takes none: a callout that is given up closes whatever it

@@ -551,11 +551,27 @@ TEST_F(Callout, AFormatChangeThroughAPartIsUndoneEvenAcrossADelete)
 /// lose its record and stay listed by itself.
 TEST_F(Callout, OnNoPageTakesNoListedMarkup)
 {
-    const std::string text = R"(do CreateTextCmd 2="A1" 3=0 21=2.0 22=2.0 1=1 30=true)";
-    EXPECT_THAT(HostErrorOf(text + "\n" + R"(do CreateShapeCmd 21=5 22=0 23="" 30=9s 24=1)"),
-                HasSubstr("CreateShapeCmd changed nothing"));
-    EXPECT_THAT(Saved(), HasSubstr(R"(VexalInstanceID="m1:A1")"));
-    ExpectToSurvive(1);
+    const struct
+    {
+        const char* part;
+        std::string script;
+        const char* saved;
+    } cases[] = {
+        {"a text with a record",
+         R"(do CreateTextCmd 2="A1" 3=0 21=2.0 22=2.0 1=1 30=true
+do CreateShapeCmd 21=5 22=0 23="" 30=9s 24=1)",
+         R"(VexalInstanceID="m1:A1")"},
+        {"a line that is no markup",
+         R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[]
+do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)",
+         R"(<Polyline2D Guid="{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}" IsSketch="false" Type="" Cloud="-1")"},
+    };
+    for (const auto& each : cases) {
+        Restart();
+        EXPECT_THAT(HostErrorOf(each.script), HasSubstr("CreateShapeCmd changed nothing")) << each.part;
+        EXPECT_THAT(Saved(), HasSubstr(each.saved)) << each.part;
+        ExpectToSurvive(1);
+    }
 }
 
 } // namespace

@@ -56,5 +56,34 @@ TEST(SameDocument, AllowsOnlyWhatTheFirstDrawOfALineChanges)
         EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
 }
 
+std::string Record(const std::string& name, const std::string& label, const std::string& status = "&lt;None&gt;")
+{
+    return "<Record Id=\"1\" Key=\"m0\" Type=\"Area Measurement\" Label=\"" + label + "\" Name=\"" + name
+           + "\" Status=\"" + status + "\" Version=\"2.1\"/>\n";
+}
+
+TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
+{
+    const std::string big = "Measurement: ~ 182672897518631.8 sq in";
+    const std::string loaded = "Measurement: ~ 182672897519418.6 sq in";
+    const struct
+    {
+        const char* change;
+        std::string saved;
+        std::string again;
+        bool isSame;
+    } cases[] = {
+        {"other digits in the name and the label", Record(big, big), Record(loaded, loaded), true},
+        {"a number that gains a digit", Record("~ 99.9 in", "~ 99.9 in"), Record("~ 100.0 in", "~ 100.0 in"), true},
+        {"another unit", Record(big, big), Record(loaded, "Measurement: ~ 182672897519418.6 sq ft"), false},
+        {"digits of a name that is no readout", Record("Room 101", "Room 101"), Record("Room 102", "Room 101"), false},
+        {"the words before the readout", Record("Hall ~ 3.0 in", "x"), Record("Hall 2 ~ 3.0 in", "x"), false},
+        {"another attribute", Record(big, big), Record(big, big, "Done"), false},
+        {"digits of the geometry", "<Area2D Points=\"~ 1 2\"/>\n", "<Area2D Points=\"~ 1 3\"/>\n", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
+}
+
 } // namespace
 } // namespace vexal
