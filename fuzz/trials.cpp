@@ -216,15 +216,20 @@ std::string WithoutReadoutDigits(std::string_view line)
         const std::size_t readout = to == kept.npos ? kept.npos : kept.find("~ ", from);
         if (readout == kept.npos || readout > to)
             continue;
+        // A number of inches may gain or lose its fraction, as "3 1/2" or "3".
+        const auto isDigit = [&](std::size_t at) { return std::isdigit(static_cast<unsigned char>(kept[at])) != 0; };
         std::string value;
-        bool inNumber = false;
-        for (std::size_t at = readout; at < to; ++at) {
-            const bool isDigit = std::isdigit(static_cast<unsigned char>(kept[at])) != 0;
-            if (!isDigit)
-                value += kept[at];
-            else if (!inNumber)
-                value += '#';
-            inNumber = isDigit;
+        for (std::size_t at = readout; at < to;) {
+            if (!isDigit(at)) {
+                value += kept[at++];
+                continue;
+            }
+            std::size_t end = at;
+            for (std::size_t next = at; next < to && (isDigit(next) || kept[next] == ' ' || kept[next] == '/'); ++next)
+                if (isDigit(next))
+                    end = next + 1;
+            value += '#';
+            at = end;
         }
         kept.replace(readout, to - readout, value);
     }

@@ -75,6 +75,8 @@ TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
     } cases[] = {
         {"other digits in the name and the label", Record(big, big), Record(loaded, loaded), true},
         {"a number that gains a digit", Record("~ 99.9 in", "~ 99.9 in"), Record("~ 100.0 in", "~ 100.0 in"), true},
+        {"inches that gain a fraction", Record("~ 15223' - 3''", "x"), Record("~ 15223' - 3 1/2''", "x"), true},
+        {"feet that lose their inches", Record("~ 15223' - 3''", "x"), Record("~ 15223'", "x"), false},
         {"another unit", Record(big, big), Record(loaded, "Measurement: ~ 182672897519418.6 sq ft"), false},
         {"digits of a name that is no readout", Record("Room 101", "Room 101"), Record("Room 102", "Room 101"), false},
         {"the words before the readout", Record("Hall ~ 3.0 in", "x"), Record("Hall 2 ~ 3.0 in", "x"), false},
