@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -206,41 +208,110 @@ bool IsStartMadeNone(std::string_view was, std::string_view is)
            && was.substr(before->to) == is.substr(after->to);
 }
 
-/// A record's line with the digits of each readout in its name and label, what follows the "~ ", left out.
-std::string WithoutReadoutDigits(std::string_view line)
+/// An attribute's value in a line, or nothing.
+std::optional<std::string_view> AttributeOf(std::string_view line, std::string_view name)
 {
-    std::string kept(line);
-    for (const std::string_view attribute : {" Name=\"", " Label=\""}) {
-        const std::size_t from = kept.find(attribute);
-        const std::size_t to = from == kept.npos ? kept.npos : kept.find('"', from + attribute.size());
-        const std::size_t readout = to == kept.npos ? kept.npos : kept.find("~ ", from);
-        if (readout == kept.npos || readout > to)
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t from = line.find(key);
+    const std::size_t to = from == line.npos ? line.npos : line.find('"', from + key.size());
+    if (to == line.npos)
+        return std::nullopt;
+    return line.substr(from + key.size(), to - from - key.size());
+}
+
+/// A readout as a number: its one number, or its feet and inches, with their fraction, in inches. Whatever stands
+/// between two digits of a number is its decimal point.
+double ReadoutValue(std::string_view readout)
+{
+    const auto isDigit = [&](std::size_t at) {
+        return at < readout.size() && std::isdigit(static_cast<unsigned char>(readout[at])) != 0;
+    };
+    const auto numberAt = [&](std::size_t& at) {
+        std::string digits;
+        for (; isDigit(at); ++at)
+            digits += readout[at];
+        if (at + 1 < readout.size() && readout[at] != ' ' && readout[at] != '/' && isDigit(at + 1))
+            for (digits += '.', ++at; isDigit(at); ++at)
+                digits += readout[at];
+        return std::strtod(digits.c_str(), nullptr);
+    };
+    double value = 0;
+    for (std::size_t at = 0; at < readout.size();) {
+        if (!isDigit(at)) {
+            ++at;
             continue;
-        // A number of inches may gain or lose its fraction, as "3 1/2" or "3".
-        const auto isDigit = [&](std::size_t at) { return std::isdigit(static_cast<unsigned char>(kept[at])) != 0; };
-        std::string value;
-        for (std::size_t at = readout; at < to;) {
-            if (!isDigit(at)) {
-                value += kept[at++];
-                continue;
-            }
-            std::size_t end = at;
-            for (std::size_t next = at; next < to && (isDigit(next) || kept[next] == ' ' || kept[next] == '/'); ++next)
-                if (isDigit(next))
-                    end = next + 1;
-            value += '#';
-            at = end;
         }
-        kept.replace(readout, to - readout, value);
+        const double number = numberAt(at);
+        if (at < readout.size() && readout[at] == '/' && isDigit(at + 1))
+            value += number / numberAt(++at);
+        else if (readout.substr(at).starts_with("'") && !readout.substr(at).starts_with("''"))
+            value += 12 * number;
+        else
+            value += number;
     }
-    return kept;
+    return value;
+}
+
+/// What a readout says but for its numbers, each of which becomes a "#". A number of inches may gain or lose its
+/// fraction, as "3 1/2" or " 1/2", with the blank before it.
+std::string WordsOf(std::string_view readout)
+{
+    static const std::regex number(R"(\s*(\d+/\d+|\d+([^\d\s/]\d+)?(\s+\d+/\d+)?))");
+    return std::regex_replace(std::string(readout), number, "#");
+}
+
+/// Whether a name or label that follows the "~ " of a measurement's readout shows another readout of the same value.
+/// Geometry that lies far off keeps fewer digits in a file than a readout may show, and there any value may follow.
+bool IsSameReadout(std::string_view was, std::string_view is, bool isFarOff)
+{
+    const std::size_t wasAt = was.find("~ "), isAt = is.find("~ ");
+    if (was == is)
+        return true;
+    if (wasAt == was.npos || isAt == is.npos || was.substr(0, wasAt) != is.substr(0, isAt)
+        || WordsOf(was.substr(wasAt)) != WordsOf(is.substr(isAt)))
+        return false;
+    const double a = ReadoutValue(was.substr(wasAt)), b = ReadoutValue(is.substr(isAt));
+    return isFarOff || std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+bool IsMeasurementRecord(std::string_view line)
+{
+    const auto type = AttributeOf(line, "Type");
+    return line.find("<Record ") != line.npos && type
+           && (*type == "Length Measurement" || *type == "PolyLine Measurement" || *type == "Area Measurement"
+               || *type == "Angle Measurement");
 }
 
 /// A measurement's readout is worked out from its geometry, which a file keeps to twelve digits, so the readout of the
-/// geometry loaded back may show other digits. Only those may change, and only in a record's name and label.
-bool IsReadoutRenewed(std::string_view was, std::string_view is)
+/// geometry loaded back may show other digits in the record's name and label. Nothing else of the record may change.
+bool IsReadoutRenewed(std::string_view was, std::string_view is, bool isFarOff)
 {
-    return was.find("<Record ") != was.npos && WithoutReadoutDigits(was) == WithoutReadoutDigits(is);
+    if (!IsMeasurementRecord(was))
+        return false;
+    std::string wasRest(was), isRest(is);
+    for (const std::string_view name : {"Name", "Label"}) {
+        const auto before = AttributeOf(wasRest, name), after = AttributeOf(isRest, name);
+        if (!before || !after || !IsSameReadout(*before, *after, isFarOff))
+            return false;
+        wasRest.erase(before->data() - wasRest.data(), before->size());
+        isRest.erase(after->data() - isRest.data(), after->size());
+    }
+    return wasRest == isRest;
+}
+
+/// Whether a coordinate in the file lies a million or more from the origin, so that its twelve digits keep fewer than
+/// six decimals.
+bool HasFarOffGeometry(const std::string& xml)
+{
+    for (const std::string_view name : {"Points", "CenterX", "CenterY"})
+        for (std::size_t at = xml.find(" " + std::string(name) + "=\""); at != xml.npos;
+             at = xml.find(" " + std::string(name) + "=\"", at + 1)) {
+            std::istringstream numbers(std::string(AttributeOf(std::string_view(xml).substr(at), name).value_or("")));
+            for (double number = 0; numbers >> number;)
+                if (!(std::abs(number) < 1e6))
+                    return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -251,6 +322,7 @@ bool IsReadoutRenewed(std::string_view was, std::string_view is)
 bool IsSameDocument(const std::string& saved, const std::string& again)
 {
     const std::vector<std::string> before = LinesOf(saved), after = LinesOf(again);
+    const bool isFarOff = HasFarOffGeometry(saved);
     std::size_t i = 0, j = 0;
     const auto skipGainedEnds = [&] {
         while (j < after.size() && IsArrowLine(after[j], "ARROW_END"))
@@ -259,7 +331,7 @@ bool IsSameDocument(const std::string& saved, const std::string& again)
     while (i < before.size() && j < after.size()) {
         const std::string& was = before[i];
         const std::string& is = after[j];
-        if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is) || IsReadoutRenewed(was, is)) {
+        if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is) || IsReadoutRenewed(was, is, isFarOff)) {
             ++i, ++j;
         } else if (IsArrowLine(is, "ARROW_END")) {
             skipGainedEnds();

@@ -1,3 +1,4 @@
+#include "framework/model/model_access.h"
 #include "host/files/files.h"
 #include "interfaces/classes.h"
 #include "interfaces/polyline.h"
@@ -572,6 +573,13 @@ do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)",
         EXPECT_THAT(Saved(), HasSubstr(each.saved)) << each.part;
         ExpectToSurvive(1);
     }
+
+    // Parts made on no page are listed nowhere, and are its to take.
+    Restart();
+    EXPECT_EQ(HostErrorOf(R"(do CreatePolyline2DCmd 21=1 22=0 23="" 24=[1.0 1.0 2.0 2.0]
+do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)"),
+              "(no error)");
+    EXPECT_TRUE(IsSameObject(CalloutOf(*Model(1)), Model<IShape2D>(5)));
 }
 
 } // namespace

@@ -56,16 +56,24 @@ TEST(SameDocument, AllowsOnlyWhatTheFirstDrawOfALineChanges)
         EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
 }
 
-std::string Record(const std::string& name, const std::string& label, const std::string& status = "&lt;None&gt;")
+std::string Record(const std::string& name, const std::string& label, const std::string& status = "&lt;None&gt;",
+                   const std::string& type = "Area Measurement")
 {
-    return "<Record Id=\"1\" Key=\"m0\" Type=\"Area Measurement\" Label=\"" + label + "\" Name=\"" + name
-           + "\" Status=\"" + status + "\" Version=\"2.1\"/>\n";
+    return "<Record Id=\"1\" Key=\"m0\" Type=\"" + type + "\" Label=\"" + label + "\" Name=\"" + name + "\" Status=\""
+           + status + "\" Version=\"2.1\"/>\n";
+}
+
+/// The record of a length whose points lie as far off as a file keeps to fewer than six decimals, or not.
+std::string Length(const std::string& name, const char* points = "1 1 4 1")
+{
+    return Record(name, name, "&lt;None&gt;", "Length Measurement") + "<Length2D Points=\"" + points + "\"/>\n";
 }
 
 TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
 {
     const std::string big = "Measurement: ~ 182672897518631.8 sq in";
     const std::string loaded = "Measurement: ~ 182672897519418.6 sq in";
+    const char* farOff = "1000000 1 1000004.00003 1";
     const struct
     {
         const char* change;
@@ -73,15 +81,21 @@ TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
         std::string again;
         bool isSame;
     } cases[] = {
-        {"other digits in the name and the label", Record(big, big), Record(loaded, loaded), true},
-        {"a number that gains a digit", Record("~ 99.9 in", "~ 99.9 in"), Record("~ 100.0 in", "~ 100.0 in"), true},
-        {"inches that gain a fraction", Record("~ 15223' - 3''", "x"), Record("~ 15223' - 3 1/2''", "x"), true},
-        {"feet that lose their inches", Record("~ 15223' - 3''", "x"), Record("~ 15223'", "x"), false},
+        {"the last digits of the name and the label", Record(big, big), Record(loaded, loaded), true},
+        {"a number that gains a digit", Record("~ 99.99999999 in", "x"), Record("~ 100.00000000 in", "x"), true},
+        {"another value", Length("~ 3.0 in"), Length("~ 3.1 in"), false},
+        {"another value far off", Length("~ 4.0 in", farOff), Length("~ 4.1 in", farOff), true},
+        {"inches that gain a fraction far off", Length("~ 5' - 3''", farOff), Length("~ 5' - 3 1/2''", farOff), true},
+        {"inches below one far off", Length("~ 5' - 0''", farOff), Length("~ 5' -  1/32''", farOff), true},
+        {"a fraction for a whole number", Length("~ 5' - 1''"), Length("~ 5' -  1/2''"), false},
         {"another unit", Record(big, big), Record(loaded, "Measurement: ~ 182672897519418.6 sq ft"), false},
+        {"feet that lose their inches", Length("~ 5' - 3''", farOff), Length("~ 5'", farOff), false},
+        {"another number of numbers", Length("~ 3 in", farOff), Length("~ 3 4 in", farOff), false},
         {"digits of a name that is no readout", Record("Room 101", "Room 101"), Record("Room 102", "Room 101"), false},
         {"the words before the readout", Record("Hall ~ 3.0 in", "x"), Record("Hall 2 ~ 3.0 in", "x"), false},
+        {"a text's name", Record("a ~ 12", "a ~ 12", "x", "Text"), Record("a ~ 12.0000000001", "a ~ 12", "x", "Text"),
+         false},
         {"another attribute", Record(big, big), Record(big, big, "Done"), false},
-        {"digits of the geometry", "<Area2D Points=\"~ 1 2\"/>\n", "<Area2D Points=\"~ 1 3\"/>\n", false},
     };
     for (const auto& each : cases)
         EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
