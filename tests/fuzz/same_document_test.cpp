@@ -17,19 +17,28 @@ std::string Line(const std::string& properties)
            + properties + "</FormatProperties>\n</Polyline2D>\n";
 }
 
+/// A document saved, the same saved again after a load, and whether the two say the same.
+struct Change
+{
+    const char* change;
+    std::string saved;
+    std::string again;
+    bool isSame;
+};
+
+void ExpectSameness(std::initializer_list<Change> changes)
+{
+    for (const Change& each : changes)
+        EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
+}
+
 TEST(SameDocument, AllowsOnlyWhatTheFirstDrawOfALineChanges)
 {
     const std::string start = Property("ARROW_START", "IntValue=\"6\"");
     const std::string end = Property("ARROW_END", "IntValue=\"6\"");
     const std::string bare = "<Polyline2D Guid=\"{0340BD7C-A607-4F2A-9B0F-9A28D0A1C697}\">\n"
                              "<FormatProperties Version=\"1\"/>\n</Polyline2D>\n";
-    const struct
-    {
-        const char* change;
-        std::string saved;
-        std::string again;
-        bool isSame;
-    } cases[] = {
+    ExpectSameness({
         {"none", Line(start), Line(start), true},
         {"an end arrow gained", Line(start), Line(start + end), true},
         {"an empty set opened for an end arrow", bare,
@@ -51,9 +60,7 @@ TEST(SameDocument, AllowsOnlyWhatTheFirstDrawOfALineChanges)
          false},
         {"the last line lost", Line(start), Line(start).substr(0, Line(start).size() - 14), false},
         {"a line gained at the end", Line(start), Line(start) + "<Polyline2D/>\n", false},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
+    });
 }
 
 std::string Record(const std::string& name, const std::string& label, const std::string& status = "&lt;None&gt;",
@@ -74,13 +81,7 @@ TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
     const std::string big = "Measurement: ~ 182672897518631.8 sq in";
     const std::string loaded = "Measurement: ~ 182672897519418.6 sq in";
     const char* farOff = "1000000 1 1000004.00003 1";
-    const struct
-    {
-        const char* change;
-        std::string saved;
-        std::string again;
-        bool isSame;
-    } cases[] = {
+    ExpectSameness({
         {"the last digits of the name and the label", Record(big, big), Record(loaded, loaded), true},
         {"a number that gains a digit", Record("~ 99.99999999 in", "x"), Record("~ 100.00000000 in", "x"), true},
         {"another value", Length("~ 3.0 in"), Length("~ 3.1 in"), false},
@@ -96,9 +97,7 @@ TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
         {"a text's name", Record("a ~ 12", "a ~ 12", "x", "Text"), Record("a ~ 12.0000000001", "a ~ 12", "x", "Text"),
          false},
         {"another attribute", Record(big, big), Record(big, big, "Done"), false},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(fuzz::IsSameDocument(each.saved, each.again), each.isSame) << each.change;
+    });
 }
 
 } // namespace
