@@ -70,12 +70,17 @@ HRESULT ObjectFormatPropertiesImp::SerializeProperties(QMXCore::QMXXMLSerializer
     return S_OK;
 }
 
+/// A set that rests on another holds only what modifies it. A property that lost its modifier there, as one that a
+/// text's phrases decide does, is the base's, and its load would drop it: so it is not written.
 HRESULT ObjectFormatPropertiesImp::Serialize(QMXCore::QMXXMLSerializer& serializer, unsigned)
 {
     static const String guid = ToString(kFormatPropertiesGuid);
     QMXCore::XmlElement element(serializer, kFormatPropertiesElement);
     element.Add(u"Guid", guid);
-    return SerializeProperties(serializer);
+    for (const Entry& entry : entries_)
+        if (!base_ || GetValue(*entry.property, &FormatProperty::GetModifierType) != FormatModifier_None)
+            entry.property->Serialize(serializer);
+    return S_OK;
 }
 
 std::unique_ptr<ObjectFormatProperties> ObjectFormatPropertiesImp::Clone()
