@@ -582,31 +582,30 @@ do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)"),
     EXPECT_TRUE(IsSameObject(CalloutOf(*Model(1)), Model<IShape2D>(5)));
 }
 
-// A text part whose own bold carried a modifier loses it when its phrases decide the bold, while it is edited.
+// A text part whose own bold replaced the callout's loses its modifier when its phrases decide the bold, as it is
+// edited. What the file then holds must come back from it whole.
+std::string BoldModifiedBy(int modifier)
+{
+    return R"(<FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
+           R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" Type="50003" Name="BOLD" Enabled="true" )"
+           R"(BoolValue="true" ModifierType=")"
+           + std::to_string(modifier) + R"(" ModifierBoolVal="false"/></FormatProperties>)";
+}
+
 TEST_F(Callout, PartWritesOnlyWhatModifiesTheCalloutsFormat)
 {
-    const std::string bold =
-        R"(<FormatProperty Guid="{617C964C-2237-48D7-BE44-6E6BFE882316}" Type="50003" Name="BOLD" Enabled="true" )"
-        R"(BoolValue="true" ModifierType="%" ModifierIntVal="0"/>)";
-    const auto withModifier = [&](const char* modifier) {
-        std::string property = bold;
-        return property.replace(property.find('%'), 1, modifier);
-    };
     LoadSheet(R"(<Shape2D Guid="{D463872A-DD06-44E7-AC20-81B44F3D25EC}" VexalInstanceID="m1:A1">
 <Text Guid="{6B8E5DE4-888D-49F6-9329-85DEB1054719}" X="2" Y="2" Width="4" Height="1" MinHeight="1" IsMarkup="false">
-<TextPhrase Guid="{61A7B64C-E3E0-4569-A65F-C18AA07E0FFE}" String="door" FontFace="Arial" FontHeight="12" Bold="true"/>
-<FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
-              + withModifier("2") + R"(</FormatProperties></Text>
-<FormatProperties Guid="{A10D0A88-7D86-45B3-B4D8-B92AB957C933}">)"
-              + withModifier("0") + "</FormatProperties></Shape2D>");
+<TextPhrase Guid="{61A7B64C-E3E0-4569-A65F-C18AA07E0FFE}" String="door" FontFace="Arial" FontHeight="12" Bold="true"/>)"
+              + BoldModifiedBy(1) + "</Text>" + BoldModifiedBy(0) + "</Shape2D>");
     Run("click 4 2.5\ndblclick 4 2.5\ntype \"a\"\nclick 20 20");
     const std::string saved = Saved();
     EXPECT_THAT(saved, HasSubstr(R"(String="doaor")"));
-    // The callout's bold stands for the part's.
-    EXPECT_EQ(saved.find(R"(Name="BOLD")"), saved.rfind(R"(Name="BOLD")"));
+    const std::string text = saved.substr(saved.find("<Text "), saved.find("</Text>") - saved.find("<Text "));
+    EXPECT_THAT(text, Not(HasSubstr(R"(Name="BOLD")")));
+    EXPECT_THAT(saved.substr(saved.find("</Text>")), HasSubstr(R"(Name="BOLD")"));
     Reload();
     EXPECT_EQ(Saved(), saved);
 }
-
 } // namespace
 } // namespace vexal

@@ -63,24 +63,22 @@ HRESULT ObjectFormatPropertiesImp::Clear()
     return Store(nullptr, base_);
 }
 
+/// A set that rests on another holds only what modifies that one. A record of its own that has lost its modifier, as
+/// one does whose value a text's phrases decide, is dropped by SetBase when the set is loaded: so it is not written.
 HRESULT ObjectFormatPropertiesImp::SerializeProperties(QMXCore::QMXXMLSerializer& serializer)
 {
     for (const Entry& entry : entries_)
-        entry.property->Serialize(serializer);
+        if (!base_ || GetValue(*entry.property, &FormatProperty::GetModifierType) != FormatModifier_None)
+            entry.property->Serialize(serializer);
     return S_OK;
 }
 
-/// A set that rests on another holds only what modifies it. A property that lost its modifier there, as one that a
-/// text's phrases decide does, is the base's, and its load would drop it: so it is not written.
 HRESULT ObjectFormatPropertiesImp::Serialize(QMXCore::QMXXMLSerializer& serializer, unsigned)
 {
     static const String guid = ToString(kFormatPropertiesGuid);
     QMXCore::XmlElement element(serializer, kFormatPropertiesElement);
     element.Add(u"Guid", guid);
-    for (const Entry& entry : entries_)
-        if (!base_ || GetValue(*entry.property, &FormatProperty::GetModifierType) != FormatModifier_None)
-            entry.property->Serialize(serializer);
-    return S_OK;
+    return SerializeProperties(serializer);
 }
 
 std::unique_ptr<ObjectFormatProperties> ObjectFormatPropertiesImp::Clone()
