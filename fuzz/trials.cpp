@@ -153,18 +153,32 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+/// An attribute's value in a line, or nothing.
+std::optional<std::string_view> AttributeOf(std::string_view line, std::string_view name)
+{
+    const std::string key = " " + std::string(name) + "=\"";
+    const std::size_t from = line.find(key);
+    const std::size_t to = from == line.npos ? line.npos : line.find('"', from + key.size());
+    if (to == line.npos)
+        return std::nullopt;
+    return line.substr(from + key.size(), to - from - key.size());
+}
+
+/// Loading gives the record of a callout, a text or a text stamp that has a label and no name its label for one.
+bool IsNamedOnLoad(std::string_view was, std::string_view is)
+{
+    const auto type = AttributeOf(was, "Type");
+    const auto label = AttributeOf(is, "Label");
+    const std::size_t name = is.find(" Name=\"");
+    if (was.find("<Record ") == was.npos || AttributeOf(was, "Name") || !type || !IsNamedAtItsLoad(*type) || !label
+        || AttributeOf(is, "Name") != label)
+        return false;
+    return std::string(is.substr(0, name)).append(is.substr(is.find('"', name + 7) + 1)) == was;
+}
+
 bool IsArrowLine(std::string_view line, std::string_view name)
 {
     return line.find("<FormatProperty ") != line.npos && line.find(" Name=\"" + std::string(name) + "\"") != line.npos;
-}
-
-/// Loading names a callout whose name was emptied after its label, as a new one would be named.
-bool IsNamedOnLoad(const std::string& was, const std::string& is)
-{
-    const std::size_t name = is.find(" Name=\"");
-    return was.find("<Record ") != std::string::npos && was.find(" Name=\"") == std::string::npos
-           && name != std::string::npos && is.find("Callout") != std::string::npos
-           && is.substr(0, name) + is.substr(is.find('"', name + 7) + 1) == was;
 }
 
 /// A format property's value attribute: where it starts, where it ends and the text of its value.
@@ -206,17 +220,6 @@ bool IsStartMadeNone(std::string_view was, std::string_view is)
     const std::string_view type = before->name == " UIntValue=\"" ? before->name : " IntValue=\"";
     return after->name == type && was.substr(0, before->from) == is.substr(0, after->from)
            && was.substr(before->to) == is.substr(after->to);
-}
-
-/// An attribute's value in a line, or nothing.
-std::optional<std::string_view> AttributeOf(std::string_view line, std::string_view name)
-{
-    const std::string key = " " + std::string(name) + "=\"";
-    const std::size_t from = line.find(key);
-    const std::size_t to = from == line.npos ? line.npos : line.find('"', from + key.size());
-    if (to == line.npos)
-        return std::nullopt;
-    return line.substr(from + key.size(), to - from - key.size());
 }
 
 /// A readout as a number: its one number, or its feet and inches, with their fraction, in inches. Whatever stands
@@ -315,6 +318,11 @@ bool HasFarOffGeometry(const std::string& xml)
 }
 
 } // namespace
+
+bool IsNamedAtItsLoad(std::string_view type)
+{
+    return type.find("Callout") != type.npos || type == "Text" || type == "Stamp";
+}
 
 /// The first draw of a line gives a set that has only a start arrow an end arrow of the same style, and stores a
 /// start that is no arrow as none. What was saved before its first draw is drawn so on its way through. A readout

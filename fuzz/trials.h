@@ -21,4 +21,8 @@ void TryCommands(std::string_view script);
 /// show other digits; nothing else may change.
 bool IsSameDocument(const std::string& saved, const std::string& again);
 
+/// Whether loading gives the record of a markup of that type its label for a name where it has none: that of a
+/// callout, a text or a text stamp.
+bool IsNamedAtItsLoad(std::string_view type);
+
 } // namespace vexal::fuzz

@@ -70,6 +70,31 @@ std::string Record(const std::string& name, const std::string& label, const std:
            + status + "\" Version=\"2.1\"/>\n";
 }
 
+/// A record without a name, and the same given one.
+std::string Unnamed(const std::string& type, const std::string& label)
+{
+    return "<Record Id=\"1\" Key=\"m2\" Type=\"" + type + "\" Label=\"" + label + "\" Status=\"x\"/>\n";
+}
+
+std::string Named(const std::string& type, const std::string& label, const std::string& name)
+{
+    return "<Record Id=\"1\" Key=\"m2\" Type=\"" + type + "\" Label=\"" + label + "\" Name=\"" + name
+           + "\" Status=\"x\"/>\n";
+}
+
+TEST(SameDocument, LetsALoadNameARecordAfterItsLabel)
+{
+    ExpectSameness({
+        {"a text", Unnamed("Text", "%"), Named("Text", "%", "%"), true},
+        {"a text stamp", Unnamed("Stamp", "Seen"), Named("Stamp", "Seen", "Seen"), true},
+        {"a callout", Unnamed("Rectangle Callout", "Hall"), Named("Rectangle Callout", "Hall", "Hall"), true},
+        {"a text named otherwise", Unnamed("Text", "%"), Named("Text", "%", "%%"), false},
+        {"a rectangle", Unnamed("Rectangle", "Room"), Named("Rectangle", "Room", "Room"), false},
+        {"a text whose status changed too", Unnamed("Text", "%"),
+         "<Record Id=\"1\" Key=\"m2\" Type=\"Text\" Label=\"%\" Name=\"%\" Status=\"y\"/>\n", false},
+    });
+}
+
 /// The record of a length whose points lie as far off as a file keeps to fewer than six decimals, or not.
 std::string Length(const std::string& name, const char* points = "1 1 4 1")
 {

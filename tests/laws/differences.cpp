@@ -276,11 +276,6 @@ std::string OrderDifferences(const std::vector<Json>& expected, const std::vecto
     return was == expected.end() ? "" : "the drawing order changed at " + was->dump() + "\n";
 }
 
-bool IsNamedAtItsLoad(std::string_view type)
-{
-    return type.find("Callout") != type.npos || type == "Text" || type == "Stamp";
-}
-
 bool IsReadoutName(std::string_view name)
 {
     return (name.starts_with("Measurement:") || name.starts_with("Angle:")) && !RandomReviewer::IsReviewersWords(name);

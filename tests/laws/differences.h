@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fuzz/trials.h"
 #include "support/review.h"
 
 #include <set>
@@ -27,9 +28,7 @@ std::string Differences(const State& expected, const State& actual);
 /// Where the drawing holds the same drawables in another order: the first that stands elsewhere. Empty when none does.
 std::string OrderDifferences(const std::vector<Json>& expected, const std::vector<Json>& actual);
 
-/// Whether loading gives the record of a markup of that type its label for a name where it has none: that of a
-/// callout, a text or a text stamp.
-bool IsNamedAtItsLoad(std::string_view type);
+using fuzz::IsNamedAtItsLoad;
 
 /// Whether a record's name or label is that which the library gives a measurement: a prefix and its readout.
 bool IsReadoutName(std::string_view name);
