@@ -5,6 +5,7 @@
 
 #include "interfaces/angle.h"
 #include "interfaces/command_outcome.h"
+#include "interfaces/command_refusal.h"
 #include "interfaces/custom_stamp.h"
 #include "interfaces/ellipse.h"
 #include "interfaces/shape.h"
@@ -57,7 +58,7 @@ const TypeName* NameOf(VARTYPE type)
     return found == std::end(kTypeNames) ? nullptr : found;
 }
 
-void AddMistypedParams(IDataChangeCommand& command, ICommandOutcome& outcome, std::vector<std::string>& causes)
+void AddMistypedParams(IDataChangeCommand& command, ICommandRefusal& outcome, std::vector<std::string>& causes)
 {
     ParamId id = 0;
     VARTYPE wanted = VT_EMPTY;
@@ -101,7 +102,7 @@ std::string_view UnfitPart(IDrawObject2D& markup)
 
 /// Adds the causes that the markups named by the command give, and answers whether a part that a callout was given
 /// is one that it cannot take.
-bool AddNamedMarkups(Sheet& sheet, ICommandOutcome& outcome, bool namesParts, std::vector<std::string>& causes)
+bool AddNamedMarkups(Sheet& sheet, ICommandRefusal& outcome, bool namesParts, std::vector<std::string>& causes)
 {
     bool hasUnfitPart = false;
     Variant given;
@@ -130,7 +131,7 @@ std::string WhyUnchanged(Workspace& workspace, IDataChangeCommand& command, cons
 {
     std::vector<std::string> causes;
     bool hasUnfitPart = false;
-    if (const auto outcome = Query<ICommandOutcome>(&command)) {
+    if (const auto outcome = Query<ICommandRefusal>(&command)) {
         AddMistypedParams(command, *outcome, causes);
         if (Sheet* sheet = SheetOf(workspace, command, causes))
             hasUnfitPart = AddNamedMarkups(*sheet, *outcome, name == "CreateShapeCmd", causes);

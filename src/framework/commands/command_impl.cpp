@@ -25,10 +25,13 @@ HRESULT IDataChangeCommandImpl::Execute(IUnknown* context)
 {
     return AlwaysOk([&] {
         viewState_.reset();
+        refusal_.reset();
         if (!paramsKept_)
             params_.ForgetReads();
-        if ((paramsKept_ || ReadParams(params_)) && Apply(CommandContext(context)))
+        if ((paramsKept_ || ReadParams(params_)) && Apply(CommandContext(context))) {
             hasActed_ = isApplied_ = true;
+            refusal_.reset();
+        }
     });
 }
 
@@ -106,18 +109,40 @@ HRESULT IDataChangeCommandImpl::get_HasActed(VARIANT_BOOL* acted)
     return acted ? Return(ToVariantBool(hasActed_), acted) : E_POINTER;
 }
 
+HRESULT IDataChangeCommandImpl::GetCause(CommandCause* cause, ParamId* param, BSTR* detail)
+{
+    if (!cause || !param || !detail)
+        return E_POINTER;
+    return Guarded([&] {
+        const Refusal none{CommandCause_None, 0, {}};
+        const Refusal& found = refusal_ ? *refusal_ : none;
+        *cause = found.cause;
+        *param = found.param;
+        RETURN_IF_FAILED(Return(Bstr(found.detail).Detach(), detail));
+        return found.cause == CommandCause_None ? S_FALSE : S_OK;
+    });
+}
+
+bool IDataChangeCommandImpl::Refuse(CommandCause cause, ParamId param, String detail)
+{
+    if (!refusal_)
+        refusal_.emplace(Refusal{cause, param, std::move(detail)});
+    return false;
+}
+
 HRESULT IDataChangeCommandImpl::GetMistypedParam(LONG index, ParamId* id, VARTYPE* wanted)
 {
     if (!id || !wanted)
         return E_POINTER;
-    const auto mistyped = params_.Mistyped();
-    if (index < 0 || static_cast<std::size_t>(index) >= mistyped.size()) {
-        *id = 0;
-        *wanted = VT_EMPTY;
-        return S_FALSE;
-    }
-    std::tie(*id, *wanted) = mistyped[index];
-    return S_OK;
+    *id = 0;
+    *wanted = VT_EMPTY;
+    return Guarded([&] {
+        const auto mistyped = params_.Mistyped();
+        if (index < 0 || static_cast<std::size_t>(index) >= mistyped.size())
+            return S_FALSE;
+        std::tie(*id, *wanted) = mistyped[index];
+        return S_OK;
+    });
 }
 
 HRESULT IDataChangeCommandImpl::GetNamedMarkup(LONG index, VARIANT* id, VARIANT_BOOL* isNew)

@@ -5,16 +5,17 @@
 #include "interfaces/classes.h"
 #include "interfaces/command_outcome.h"
 #include "interfaces/command_params.h"
+#include "interfaces/command_refusal.h"
 #include "platform/com/com_object.h"
 
 namespace vexal {
 
 /// The command protocol. A command says how its parameters are read and what its change is; failures of either are
 /// not reported to the transmitter, and a command that did not act is neither undone nor redone.
-class IDataChangeCommandImpl : public IDataChangeCommand, public ICommandOutcome
+class IDataChangeCommandImpl : public IDataChangeCommand, public ICommandOutcome, public ICommandRefusal
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, ICommandRefusal>;
 
     HRESULT Execute(IUnknown* context) final;
     HRESULT Undo(IUnknown* context) final;
@@ -28,6 +29,7 @@ public:
     HRESULT get_AffectedPages(VARIANT* pages) override;
     HRESULT get_IsDirtying(VARIANT_BOOL* dirtying) override;
     HRESULT get_HasActed(VARIANT_BOOL* acted) override;
+    HRESULT GetCause(CommandCause* cause, ParamId* param, BSTR* detail) override;
     HRESULT GetMistypedParam(LONG index, ParamId* id, VARTYPE* wanted) override;
     HRESULT GetNamedMarkup(LONG index, VARIANT* id, VARIANT_BOOL* isNew) override;
 
@@ -57,6 +59,10 @@ protected:
     /// The markup ids that the last `ReadParams` read, for the viewer to check.
     virtual std::vector<NamedMarkup> NamedMarkups() const { return {}; }
 
+    /// Notes why this Execute changes nothing, for the viewer to tell; the first cause noted holds. Answers false, so
+    /// that a reader or an `Apply` can return it.
+    bool Refuse(CommandCause cause, ParamId param, String detail = {});
+
     /// Makes later Executes use what has been read, whatever happens to the parameters.
     void KeepParamsAsRead() { paramsKept_ = true; }
 
@@ -66,6 +72,13 @@ private:
     Params params_;
     std::optional<ParamId> pageParam_;
     std::optional<std::pair<Bstr, Bstr>> viewState_;
+    struct Refusal
+    {
+        CommandCause cause;
+        ParamId param;
+        String detail;
+    };
+    std::optional<Refusal> refusal_;
     bool paramsKept_ = false;
     bool hasActed_ = false;
     bool isApplied_ = false;

@@ -11,7 +11,7 @@ namespace vexal {
 class CCreateEllipse2DCmd : public CreateCommandImpl, public ConnectionPointContainerImpl
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, IConnectionPointContainer>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, ICommandRefusal, IConnectionPointContainer>;
     static constexpr const ClassInfo& kClass = classes::CreateEllipse2DCmd;
 
     CCreateEllipse2DCmd() : CreateCommandImpl(Cmd_Param_Page), ConnectionPointContainerImpl(kCreateEllipse2DCmdEvents)
@@ -37,7 +37,7 @@ struct EllipseState
 class CModifyEllipse2DCmd : public ModifyCommandImpl<IEllipse2D, EllipseState>, public ConnectionPointContainerImpl
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, IConnectionPointContainer>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, ICommandRefusal, IConnectionPointContainer>;
     static constexpr const ClassInfo& kClass = classes::ModifyEllipse2DCmd;
 
     CModifyEllipse2DCmd()

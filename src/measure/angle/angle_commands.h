@@ -12,7 +12,7 @@ template <class Command>
 class MeasureAngleOperatorImpl2D : public Command, public IMeasureAngleOperator2D
 {
 public:
-    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, IMeasureAngleOperator2D>;
+    using Interfaces = InterfaceList<IDataChangeCommand, ICommandOutcome, ICommandRefusal, IMeasureAngleOperator2D>;
 
     HRESULT SetOperatorData(const MeasureAngleOperatorData& data) override
     {

@@ -1,6 +1,7 @@
 #include "host/editing/commands.h"
 #include "interfaces/classes.h"
 #include "interfaces/command_outcome.h"
+#include "interfaces/command_refusal.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -164,7 +165,7 @@ TEST_F(CommonCommands, SayWhatTheyRead)
     };
     const auto read = [&](const ComPtr<IDataChangeCommand>& command) {
         Viewer().Transmit(command);
-        const auto outcome = Query<ICommandOutcome>(command);
+        const auto outcome = Query<ICommandRefusal>(command);
         Read found;
         ParamId id = 0;
         VARTYPE wanted = VT_EMPTY;
@@ -195,7 +196,7 @@ TEST_F(CommonCommands, SayWhatTheyRead)
         {{21, 5}, {22, 0}, {23, u"A1"}, {24, 4}, {26, Variant::Doubles(std::vector<double>{1, 1, 2, 2})}}));
     EXPECT_EQ(leader.named, (Named{{5, true}, {4, false}}));
 
-    const auto outcome = Query<ICommandOutcome>(host::NewCommand(classes::MoveCmd, {}));
+    const auto outcome = Query<ICommandRefusal>(host::NewCommand(classes::MoveCmd, {}));
     Variant markup;
     ParamId id = 0;
     VARTYPE wanted = VT_EMPTY;
@@ -205,6 +206,13 @@ TEST_F(CommonCommands, SayWhatTheyRead)
     EXPECT_EQ(outcome->GetNamedMarkup(0, nullptr, &isNew), E_POINTER);
     EXPECT_EQ(outcome->GetNamedMarkup(0, markup.Out(), nullptr), E_POINTER);
     EXPECT_EQ(outcome->GetMistypedParam(-1, &id, &wanted), S_FALSE);
+    CommandCause cause = CommandCause_None;
+    Bstr detail;
+    EXPECT_EQ(outcome->GetCause(nullptr, &id, detail.Out()), E_POINTER);
+    EXPECT_EQ(outcome->GetCause(&cause, nullptr, detail.Out()), E_POINTER);
+    EXPECT_EQ(outcome->GetCause(&cause, &id, nullptr), E_POINTER);
+    EXPECT_EQ(outcome->GetCause(&cause, &id, detail.Out()), S_FALSE);
+    EXPECT_EQ(cause, CommandCause_None);
 }
 
 } // namespace
