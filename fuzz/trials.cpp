@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -264,7 +265,8 @@ std::string WordsOf(std::string_view readout)
 }
 
 /// Whether a name or label that follows the "~ " of a measurement's readout shows another readout of the same value.
-/// Geometry that lies far off keeps fewer digits in a file than a readout may show, and there any value may follow.
+/// Where the measurement's own geometry lies far off, it keeps fewer digits in a file than a readout may show, and
+/// there any value may follow.
 bool IsSameReadout(std::string_view was, std::string_view is, bool isFarOff)
 {
     const std::size_t wasAt = was.find("~ "), isAt = is.find("~ ");
@@ -302,19 +304,27 @@ bool IsReadoutRenewed(std::string_view was, std::string_view is, bool isFarOff)
     return wasRest == isRest;
 }
 
-/// Whether a coordinate in the file lies a million or more from the origin, so that its twelve digits keep fewer than
+/// Whether a coordinate in the line lies a million or more from the origin, so that its twelve digits keep fewer than
 /// six decimals.
-bool HasFarOffGeometry(const std::string& xml)
+bool HasFarOffGeometry(std::string_view line)
 {
-    for (const std::string_view name : {"Points", "CenterX", "CenterY"})
-        for (std::size_t at = xml.find(" " + std::string(name) + "=\""); at != xml.npos;
-             at = xml.find(" " + std::string(name) + "=\"", at + 1)) {
-            std::istringstream numbers(std::string(AttributeOf(std::string_view(xml).substr(at), name).value_or("")));
-            for (double number = 0; numbers >> number;)
-                if (!(std::abs(number) < 1e6))
-                    return true;
-        }
+    for (const std::string_view name : {"Points", "CenterX", "CenterY"}) {
+        std::istringstream numbers(std::string(AttributeOf(line, name).value_or("")));
+        for (double number = 0; numbers >> number;)
+            if (!(std::abs(number) < 1e6))
+                return true;
+    }
     return false;
+}
+
+/// The instance ids of the markups whose own geometry lies far off.
+std::set<std::string, std::less<>> FarOffMarkups(const std::vector<std::string>& lines)
+{
+    std::set<std::string, std::less<>> farOff;
+    for (const std::string& line : lines)
+        if (const auto id = AttributeOf(line, "VexalInstanceID"); id && HasFarOffGeometry(line))
+            farOff.emplace(*id);
+    return farOff;
 }
 
 } // namespace
@@ -330,7 +340,8 @@ bool IsNamedAtItsLoad(std::string_view type)
 bool IsSameDocument(const std::string& saved, const std::string& again)
 {
     const std::vector<std::string> before = LinesOf(saved), after = LinesOf(again);
-    const bool isFarOff = HasFarOffGeometry(saved);
+    const auto farOff = FarOffMarkups(before);
+    std::string_view sheet;
     std::size_t i = 0, j = 0;
     const auto skipGainedEnds = [&] {
         while (j < after.size() && IsArrowLine(after[j], "ARROW_END"))
@@ -339,6 +350,11 @@ bool IsSameDocument(const std::string& saved, const std::string& again)
     while (i < before.size() && j < after.size()) {
         const std::string& was = before[i];
         const std::string& is = after[j];
+        if (was.find("<Sheet ") != was.npos)
+            sheet = AttributeOf(was, "Name").value_or("");
+        // A record's markup has its key and the name of its sheet for its instance id.
+        const auto key = AttributeOf(was, "Key");
+        const bool isFarOff = key && farOff.contains(std::string(*key) + ":" + std::string(sheet));
         if (was == is || IsNamedOnLoad(was, is) || IsStartMadeNone(was, is) || IsReadoutRenewed(was, is, isFarOff)) {
             ++i, ++j;
         } else if (IsArrowLine(is, "ARROW_END")) {

@@ -5,6 +5,10 @@
 #include "platform/system/registry.h"
 #include "platform/system/services.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 namespace vexal::host {
 namespace {
 
@@ -62,10 +66,25 @@ double ScaleLength(Words& words)
     return length;
 }
 
+/// A double's text that reads back as the same double.
+std::string ExactText(double value)
+{
+    char text[32];
+    return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
+}
+
+/// A readout is worked out from the ratio of the two lengths, which has to be a normal double for it to be a number.
 Action ReadScale(Words& words)
 {
+    const std::string_view paperWord = Words(words).Word();
     const double paper = ScaleLength(words);
+    const std::string_view drawingWord = Words(words).Word();
     const double drawing = ScaleLength(words);
+    if (const double ratio = drawing / paper; !std::isnormal(ratio) || !(ratio > 0))
+        throw Error("the scale " + Quoted(paperWord) + " to " + Quoted(drawingWord)
+                    + " is out of range: the length in drawing units over the length on paper is from "
+                    + ExactText(std::numeric_limits<double>::min()) + " to "
+                    + ExactText(std::numeric_limits<double>::max()));
     return Redrawing([=](Host& host) {
         SheetUnits& units = host.workspace.Current().Measures().units;
         units.paperLength = paper;

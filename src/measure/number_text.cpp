@@ -14,7 +14,7 @@ namespace vexal {
 namespace {
 
 constexpr int kMostComputedDecimals = 15;
-constexpr std::uint32_t kMostChosenDecimals = 99;
+constexpr auto kMostChosenDecimals = static_cast<std::uint32_t>(kMostDecimals);
 constexpr int kMostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
 constexpr int kInchesPerFoot = 12;
 

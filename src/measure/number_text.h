@@ -6,6 +6,9 @@
 
 namespace vexal {
 
+/// The most decimals that a number is written with, which is as many as the reviewer may ask for.
+inline constexpr int kMostDecimals = 99;
+
 /// How the reviewer wants numbers written.
 struct NumberStyle
 {

@@ -7,7 +7,8 @@
 namespace vexal {
 
 /// How page inches turn into drawing units at one place of a sheet: by the scale that the drawing carries there, else
-/// by the sheet scale. A scale with a paper length of 0 gives values that are not finite.
+/// by the sheet scale. A sheet scale whose drawing units a paper unit are no normal number above 0, as with a paper
+/// length of 0, gives values that are not finite.
 class PageScale
 {
 public:
@@ -24,8 +25,9 @@ public:
 private:
     Point ToDrawing(Point point) const;
 
-    double paperLength_;
-    double drawingLength_;
+    /// Drawing units a paper unit, taken once, so that two lengths of a scale too long or too short for a double to
+    /// multiply still give their ratio.
+    double ratio_;
     double paperFactor_; ///< paper units an inch
     double pixel_;       ///< in inches
     std::optional<Matrix4> matrix_;

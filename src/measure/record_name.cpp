@@ -36,8 +36,10 @@ ReadoutNaming::Owned ReadoutNaming::OwnedNames(IMarkupRecord& record, StringView
     Owned owned{start_ + String(readout)};
     const StringView name = record.Get(RecordField::Name);
     owned.name = IsOwn(owners_.name, name, owned.wanted) && name != owned.wanted;
+    // A label that follows the name shows the name, whoever wrote it.
+    owned.labelText = owned.name ? owned.wanted : String(name);
     const StringView label = record.Get(RecordField::Label);
-    owned.label = IsOwn(owners_.label, label, owned.wanted) && label != owned.wanted && LabelFollowsName(record);
+    owned.label = IsOwn(owners_.label, label, owned.labelText) && label != owned.labelText && LabelFollowsName(record);
     return owned;
 }
 
@@ -55,7 +57,7 @@ void ReadoutNaming::Renew(IMarkupRecord& record, StringView readout)
         owners_.name = TextOwner_View;
     }
     if (owned.label) {
-        record.Set(RecordField::Label, owned.wanted);
+        record.Set(RecordField::Label, owned.labelText);
         owners_.label = TextOwner_View;
     }
 }

@@ -16,7 +16,8 @@ void NameAfterReadout(IMarkupRecord& record, int prefix, StringView readout);
 
 /// Keeps a measurement's readout name up to date with what its view draws. The view owns the Name, and the Label while
 /// that follows the name, where it wrote the text itself; any other text is the reviewer's and stays, however much it
-/// looks like a readout. None and the bare prefix are always the view's to fill.
+/// looks like a readout. None and the bare prefix are always the view's to fill. A label of the view's that follows
+/// the name shows the name, also one that the reviewer gave.
 class ReadoutNaming
 {
 public:
@@ -36,7 +37,8 @@ public:
 private:
     struct Owned
     {
-        String wanted;
+        String wanted;      ///< the name that the readout gives
+        String labelText{}; ///< the name that the record will have, which a label that follows it shows
         bool name = false;
         bool label = false;
     };

@@ -95,10 +95,12 @@ TEST(SameDocument, LetsALoadNameARecordAfterItsLabel)
     });
 }
 
-/// The record of a length whose points lie as far off as a file keeps to fewer than six decimals, or not.
-std::string Length(const std::string& name, const char* points = "1 1 4 1")
+/// The record of a length on sheet A1, with its markup, whose points lie as far off as a file keeps to fewer than six
+/// decimals, or not; then what else the document holds.
+std::string Length(const std::string& name, const char* points = "1 1 4 1", const std::string& others = "")
 {
-    return Record(name, name, "&lt;None&gt;", "Length Measurement") + "<Length2D Points=\"" + points + "\"/>\n";
+    return "<Sheet Name=\"A1\">\n" + Record(name, name, "&lt;None&gt;", "Length Measurement") + "<Length2D Points=\""
+           + points + "\" VexalInstanceID=\"m0:A1\"/>\n</Sheet>\n" + others;
 }
 
 TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
@@ -114,6 +116,17 @@ TEST(SameDocument, LetsAReadoutFollowTheGeometryAsTheFileKeepsIt)
         {"inches that gain a fraction far off", Length("~ 5' - 3''", farOff), Length("~ 5' - 3 1/2''", farOff), true},
         {"inches below one far off", Length("~ 5' - 0''", farOff), Length("~ 5' -  1/32''", farOff), true},
         {"a fraction for a whole number", Length("~ 5' - 1''"), Length("~ 5' -  1/2''"), false},
+        // Only the measurement's own geometry frees its value.
+        {"another value where another markup lies far off",
+         Length("~ 4.0 in", "1 1 5 1",
+                "<Sheet Name=\"A1\">\n<Polyline2D Points=\"1e6 1\" VexalInstanceID=\"m1:A1\"/>\n"),
+         Length("~ 4.1 in", "1 1 5 1",
+                "<Sheet Name=\"A1\">\n<Polyline2D Points=\"1e6 1\" VexalInstanceID=\"m1:A1\"/>\n"),
+         false},
+        {"another value where a markup of its key on another sheet lies far off",
+         Length("~ 4.0 in", "1 1 5 1", "<Sheet Name=\"B1\">\n<Length2D Points=\"1e6 1\" VexalInstanceID=\"m0:B1\"/>\n"),
+         Length("~ 4.1 in", "1 1 5 1", "<Sheet Name=\"B1\">\n<Length2D Points=\"1e6 1\" VexalInstanceID=\"m0:B1\"/>\n"),
+         false},
         {"another unit", Record(big, big), Record(loaded, "Measurement: ~ 182672897519418.6 sq ft"), false},
         {"feet that lose their inches", Length("~ 5' - 3''", farOff), Length("~ 5'", farOff), false},
         {"another number of numbers", Length("~ 3 in", farOff), Length("~ 3 4 in", farOff), false},

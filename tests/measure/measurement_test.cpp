@@ -129,6 +129,31 @@ TEST_F(Measurement, FollowsTheSettingsAndReadsTheSameAfterAReload)
     }
 }
 
+/// A scale goes by the ratio of its lengths, also where either is too long or too short for a double to take a
+/// length of the sheet times it.
+TEST_F(Measurement, MeasuresByTheRatioOfTheScalesLengths)
+{
+    CreateBoth();
+    Run("angle 3 10 10 12 12 30 75");
+    for (const char* scale : {"set scale 1e308 1e308", "set scale 1e-310 1e-310", "set scale 4e-320 1e-319"}) {
+        SCOPED_TRACE(scale);
+        Run(scale);
+        EXPECT_EQ(Readouts(), scale == std::string_view("set scale 4e-320 1e-319")
+                                  ? "~ 12.5 in | ~ 37.5 sq in | ~ 45.0 \u00B0"
+                                  : "~ 5.0 in | ~ 6.0 sq in | ~ 45.0 \u00B0");
+    }
+
+    // A viewer, or a file, may give the library a scale that the host refuses: nothing is measured by it, as by a
+    // sheet without a scale, and no length is shown as 0.
+    for (const auto& [paper, drawing] : {std::pair(1e300, 1e-300), {1e-300, 1e300}, {1.0, 1e-320}, {1.0, 0.0}}) {
+        SCOPED_TRACE(std::to_string(paper) + " to " + std::to_string(drawing));
+        Viewer().Restyle([&] { Sheet().Measures().units = {.paperLength = paper, .drawingLength = drawing}; });
+        EXPECT_EQ(Readouts(), "");
+        EXPECT_EQ(First("name"), "Measurement: ");
+        EXPECT_EQ(Markups().at(2)["name"], "Angle: ");
+    }
+}
+
 TEST_F(Measurement, GoesByTheScaleThatTheDrawingCarriesAtItsFirstPoint)
 {
     Run("set decimal-precision 1");

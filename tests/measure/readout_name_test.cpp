@@ -256,6 +256,71 @@ TEST_F(ReadoutName, ALoadedReadoutNameIsRenamedAtTheFirstDraw)
     EXPECT_EQ(Field("name", 2), "Angle: ~ 45.0 \u00B0 at the corner");
 }
 
+/// Only what a readout builder could have written is the view's after a load: "~ " and a number as the builders write
+/// it. A reviewer's numbering, without the "~ " or with a sign that no readout has, stays.
+TEST_F(ReadoutName, ALoadedNumberingThatNoBuilderWritesIsTheReviewers)
+{
+    for (const char* name : {"Measurement: 2", "Measurement: 2024", "Measurement: -7 in", "Measurement: ~ -7 in"}) {
+        SCOPED_TRACE(name);
+        LoadSheet("");
+        Run(kLength);
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101=")" + std::string(name) + R"(")");
+        Run("save \"numbered.xml\"\nload \"numbered.xml\"\nset scale 1 2");
+        EXPECT_EQ(Field("name"), name);
+        EXPECT_EQ(Field("label"), name);
+        Run("set scale 1 1");
+    }
+}
+
+/// A label that follows the name is the name, whoever owns that, after a load as at any draw.
+TEST_F(ReadoutName, ALabelThatFollowsTheNameShowsTheName)
+{
+    LoadSheet(R"(<Record Id="1" Key="m1" Type="Length Measurement" Name="Door"/>
+                 <Record Id="2" Key="m2" Type="Length Measurement" Name="Hall" Label="Measurement: ~ 3.0 in"
+                         LabelFromName="1"/>
+                 <Record Id="3" Key="m3" Type="Length Measurement" Label="Measurement: ~ 9.0 in"/>
+                 <Length2D Guid="{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="1. 1. 4. 1."
+                           VexalInstanceID="m1:A1" IsMarkup="true"/>
+                 <Length2D Guid="{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="1. 5. 5. 5."
+                           VexalInstanceID="m2:A1" IsMarkup="true"/>
+                 <Length2D Guid="{E022D85E-911D-4D46-8C9D-C0F36ED99226}" Points="1. 9. 3. 9."
+                           VexalInstanceID="m3:A1" IsMarkup="true"/>)");
+    const auto expect = [&](const std::string& third) {
+        EXPECT_EQ(Field("name", 0), "Door");
+        EXPECT_EQ(Field("label", 0), "Door");
+        EXPECT_EQ(Field("name", 1), "Hall");
+        EXPECT_EQ(Field("label", 1), "Hall");
+        EXPECT_EQ(Field("name", 2), third);
+        EXPECT_EQ(Field("label", 2), third);
+    };
+    expect("Measurement: ~ 2.0 in");
+    Run("set scale 1 2");
+    expect("Measurement: ~ 4.0 in");
+    Reload();
+    expect("Measurement: ~ 4.0 in");
+    Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Room")");
+    EXPECT_EQ(Field("label", 0), "Room");
+    Run("undo");
+    expect("Measurement: ~ 4.0 in");
+}
+
+/// A name that the reviewer empties is the view's again, to follow the sheet from then on.
+TEST_F(ReadoutName, AnEmptiedNameIsTheViewsAgain)
+{
+    for (const std::string_view create : {kLength, std::string_view("angle 1 10 10 12 12 30 75")}) {
+        SCOPED_TRACE(create);
+        LoadSheet("");
+        Run(create);
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Hall")");
+        Run(R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="")");
+        const bool isLength = create == kLength;
+        EXPECT_EQ(Field("name"), isLength ? "Measurement: ~ 3.0 in" : "Angle: ~ 45.0 \u00B0");
+        Run("set scale 1 2\nset angle-unit 1");
+        EXPECT_EQ(Field("name"), isLength ? "Measurement: ~ 6.0 in" : "Angle: ~ 0.79 rad");
+        Run("set scale 1 1\nset angle-unit 14");
+    }
+}
+
 /// Who wrote a name lives in memory only. An attribute of that name in a file is one that no reader knows: it goes
 /// back as it came, and names nothing.
 TEST_F(ReadoutName, NothingOfItIsSaved)

@@ -209,11 +209,17 @@ TEST_F(Scripts, RefuseSettingsOutsideTheRangesOfTheLibrary)
                               "point, 11 twip, 12 feet and fractional inches, 0 unknown";
     const std::string scale = " is not above 0: a scale is a length on paper in inches and the length in drawing "
                               "units that it stands for, both above 0";
+    const std::string ratio = " is out of range: the length in drawing units over the length on paper is from "
+                              "2.2250738585072014e-308 to 1.7976931348623157e+308";
     const std::string saved = Saved();
     for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
              {"set scale 0 12", "\"0\"" + scale},
              {"set scale 1 0", "\"0\"" + scale},
              {"set scale 1 -2.5", "\"-2.5\"" + scale},
+             {"set scale 1e300 1e-300", "the scale \"1e300\" to \"1e-300\"" + ratio},
+             {"set scale 1e-300 1e300", "the scale \"1e-300\" to \"1e300\"" + ratio},
+             {"set scale 1 1e-320", "the scale \"1\" to \"1e-320\"" + ratio},
+             {"set scale 1e-320 1", "the scale \"1e-320\" to \"1\"" + ratio},
              {"set display-unit 42", "\"42\" is not from -1 to 12: a display unit is " + units
                                          + ", or -1 for the "
                                            "drawing's"},
