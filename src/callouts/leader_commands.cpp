@@ -9,6 +9,7 @@
 #include "platform/geometry/extent.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vexal {
 namespace {
@@ -58,6 +59,36 @@ void WriteLeaderStyle(ICurve2D2& leader, IDataChangeCommand& command)
     command.put_Param(Cmd_Param_PassThroughAttributes, attributes.ToParam());
 }
 
+/// What `part` is to `callout`: "body", "text" and so on; empty when it is none of its parts.
+StringView RoleIn(IShape2D& callout, IUnknown& part)
+{
+    if (IsSameObject(&part, GetObject<ICurve2D2>(callout, &IShape2D::get_Tag)))
+        return u"body";
+    if (IsSameObject(&part, GetObject<ICurve2D2>(callout, &IShape2D::get_Target)))
+        return u"target";
+    if (IsSameObject(&part, GetObject<IText2D>(callout, &IShape2D::get_Text)))
+        return u"text";
+    if (IsSameObject(&part, GetObject<ICurve2D2>(callout, &IShape2D::get_Leader)))
+        return u"leader";
+    const auto additional = AdditionalLeadersOf(callout);
+    return std::ranges::any_of(additional, [&](const auto& each) { return IsSameObject(each, &part); })
+               ? u"additional leader"
+               : u"";
+}
+
+/// Completes "parameter 26 must be": the points that give back a leader of `count` points.
+String PointsDetail(std::size_t count)
+{
+    constexpr StringView kLeader = u" of the leader that it takes away";
+    if (count == 0)
+        return u"empty, as the leader that it takes away has no points";
+    if (count == 1)
+        return u"the one point" + String(kLeader);
+    char digits[24];
+    const std::string_view number(digits, std::to_chars(digits, std::end(digits), count).ptr);
+    return u"the " + FromUtf8(number) + u" points" + String(kLeader);
+}
+
 /// A callout only appends, so the leaders from `index` on make way and come back.
 void InsertLeader(IShape2D& callout, ICurve2D2& leader, std::size_t index)
 {
@@ -95,15 +126,38 @@ ComPtr<IShape2D2> LeaderCommandImpl::FindCallout(const CommandContext& context) 
     return context.FindMarkup<IShape2D2>({calloutId_, address_.page});
 }
 
+ComPtr<IShape2D2> LeaderCommandImpl::CalloutToChange(const CommandContext& context)
+{
+    if (auto callout = FindCallout(context))
+        return callout;
+    const auto model = context.FindMarkup<IDrawObject2D>({calloutId_, address_.page});
+    const auto owner = model ? CalloutOf(*model) : nullptr;
+    if (!model)
+        Refuse(CommandCause_NoMarkup, LeaderCmd_Param_ShapeID);
+    else if (const StringView role = owner ? RoleIn(*owner, *model) : StringView(); !role.empty())
+        Refuse(CommandCause_UnfitPart, LeaderCmd_Param_ShapeID,
+               u"the " + String(role) + u" of a callout, and not the callout itself");
+    else
+        Refuse(CommandCause_UnfitPart, LeaderCmd_Param_ShapeID, u"a markup that is no callout");
+    return nullptr;
+}
+
 bool LeaderCommandImpl::CanShowLeader(const CommandContext& context) const
 {
     return Query<ICommandViewState>(context.Get()) && context.GetCommandOverlay(level_);
 }
 
-bool LeaderCommandImpl::HasLeaderPoints() const
+bool LeaderCommandImpl::GivesBack(ICurve2D2& leader)
 {
-    constexpr std::size_t kLeastPoints = 2;
-    return coordinates_.size() / 2 >= kLeastPoints;
+    Variant own;
+    if (const auto clone = CloneCommandOf(leader))
+        clone->get_Param(PolylineCmd_Param_Points, own.Out());
+    const auto ownCoordinates = DoublesIn(own).value_or(std::span<const double>());
+    // As `GiveGeometry`, the undo makes a point of each pair and leaves an odd number over.
+    const auto given = std::span(coordinates_).first(coordinates_.size() / 2 * 2);
+    if (std::ranges::equal(given, ownCoordinates))
+        return true;
+    return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_PointArray, PointsDetail(ownCoordinates.size() / 2));
 }
 
 ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context, const ClassInfo& modelClass)
@@ -118,6 +172,8 @@ ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context,
     if (const auto role = Query<IPolyline2DRole>(leader))
         role->put_Polyline2DRole(Polyline2DRole_Leader);
     GiveGeometry(*leader);
+    if (textOwners_)
+        GiveTextOwners(*leader, *textOwners_);
     FormatOf(*leader).ReadChangeParams(this);
     if (const Variant* attributes = Parameters().Find(Cmd_Param_PassThroughAttributes))
         PassThroughAttributes::HandOver(*attributes, *Query<IPersistable2>(leader));
@@ -148,8 +204,9 @@ void LeaderCommandImpl::GiveGeometry(IPolyline2D& leader) const
     leader.put_Cloud(cloud_);
 }
 
-void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader) const
+void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader)
 {
+    textOwners_ = TextOwnersOf(leader);
     Query<IShape2DModify3>(&callout)->RemoveLeader(&leader);
     context.Hide(ViewOf(leader).Get());
     leader.Close();
@@ -166,7 +223,7 @@ void LeaderCommandImpl::DestroyLeader(const CommandContext& context, IShape2D& c
 /// that is a measurement.
 bool CAddLeaderCmd::Apply(const CommandContext& context)
 {
-    const auto callout = FindCallout(context);
+    const auto callout = CalloutToChange(context);
     const auto leader = callout ? MakeLeader(context, ModelClassOf(kind_)) : nullptr;
     if (leader && !address_.page.empty()) {
         FormatOf(*leader).SetBase(&FormatOf(*callout));
@@ -189,26 +246,50 @@ void CAddLeaderCmd::Revert(const CommandContext& context)
         context.Show(ViewOf(*callout).Get());
 }
 
+/// Its undo makes the leader again from the points of the parameters, on their level; where that would not give back
+/// the leader that it takes away, the leader stays.
 bool CRemoveLeaderCmd::Apply(const CommandContext& context)
 {
-    const auto callout = FindCallout(context);
-    const ComPtr<ICurve2D2> leader = context.FindMarkup<IPolyline2D>(address_);
-    // Its undo makes the leader again from the points on its level; where it could not, the leader stays.
-    if (!callout || !leader || !CanShowLeader(context) || !HasLeaderPoints())
+    const auto callout = CalloutToChange(context);
+    const auto leader = callout ? FindLeader(context, *callout) : nullptr;
+    if (!leader)
         return false;
-
-    const auto additional = AdditionalLeadersOf(*callout);
-    const auto found = std::ranges::find(additional, leader.Get(), &ComPtr<ICurve2D2>::Get);
-    if (found != additional.end())
-        index_ = found - additional.begin();
-    else if (IsSameObject(leader, GetObject<ICurve2D2>(*callout, &IShape2D::get_Leader)))
-        index_.reset();
-    else
+    if (!CanShowLeader(context))
+        return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_OverlayLevel, u"a level that a leader can be drawn on");
+    if (!GivesBack(*leader))
         return false;
 
     WriteLeaderStyle(*leader, *this);
     DestroyLeader(context, *callout, *leader);
     return true;
+}
+
+ComPtr<ICurve2D2> CRemoveLeaderCmd::FindLeader(const CommandContext& context, IShape2D& callout)
+{
+    const auto model = context.FindMarkup<IDrawObject2D>(address_);
+    if (!model) {
+        Refuse(CommandCause_NoMarkup, LeaderCmd_Param_ID);
+        return nullptr;
+    }
+    const auto additional = AdditionalLeadersOf(callout);
+    const auto found = std::ranges::find_if(additional, [&](const auto& each) { return IsSameObject(each, model); });
+    if (found != additional.end()) {
+        index_ = found - additional.begin();
+    } else if (IsSameObject(model, GetObject<ICurve2D2>(callout, &IShape2D::get_Leader))) {
+        index_.reset();
+    } else {
+        const StringView role = RoleIn(callout, *model);
+        Refuse(CommandCause_UnfitPart, LeaderCmd_Param_ID,
+               role.empty() ? String(u"a markup that is no leader of the callout")
+                            : u"the " + String(role) + u" of the callout, which is no leader");
+        return nullptr;
+    }
+    // Only a polyline is made again by the undo.
+    auto leader = Query<IPolyline2D>(model);
+    if (!leader)
+        Refuse(CommandCause_UnfitPart, LeaderCmd_Param_ID,
+               u"a leader that is no polyline, which no undo could make again");
+    return leader;
 }
 
 void CRemoveLeaderCmd::Revert(const CommandContext& context)

@@ -2,6 +2,7 @@
 
 #include "framework/commands/command_impl.h"
 #include "framework/model/clone_command.h"
+#include "interfaces/dimension.h"
 #include "interfaces/polyline.h"
 #include "interfaces/shape.h"
 
@@ -16,13 +17,17 @@ protected:
     explicit LeaderCommandImpl(bool makesLeader) : GeomCommandImpl(LeaderCmd_Param_Page), makesLeader_(makesLeader) {}
 
     ComPtr<IShape2D2> FindCallout(const CommandContext& context) const;
+    /// The same for an Execute, which notes why it found none.
+    ComPtr<IShape2D2> CalloutToChange(const CommandContext& context);
     /// Whether a leader made by this command can be drawn: on an overlay of its level, in a context that keeps a view.
     bool CanShowLeader(const CommandContext& context) const;
-    /// Whether the points of the parameters make a leader: a knee and a tip, at the least.
-    bool HasLeaderPoints() const;
-    /// A new leader, registered and shown but not yet attached. Null when it cannot be made.
+    /// Whether the points of the parameters are those of `leader`, so that `MakeLeader` gives it back; else notes
+    /// why not.
+    bool GivesBack(ICurve2D2& leader);
+    /// A new leader, registered and shown but not yet attached. Null when it cannot be made. A measurement that this
+    /// command took away comes back knowing who wrote its record texts.
     ComPtr<IPolyline2D> MakeLeader(const CommandContext& context, const ClassInfo& modelClass);
-    void DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader) const;
+    void DestroyLeader(const CommandContext& context, IShape2D& callout, ICurve2D2& leader);
 
     int kind_ = 0;
 
@@ -38,6 +43,8 @@ private:
     int level_ = 0;
     int cloud_ = 0;
     VARIANT_BOOL isSketch_ = VARIANT_FALSE;
+    /// Of a measurement that the last `DestroyLeader` took away; never saved, and judged anew by a load or a paste.
+    std::optional<TextOwners> textOwners_;
 };
 
 class CAddLeaderCmd : public LeaderCommandImpl
@@ -63,6 +70,8 @@ public:
 private:
     bool Apply(const CommandContext& context) override;
     void Revert(const CommandContext& context) override;
+    /// The callout's leader that the parameters name; null, with the cause noted, when they name none.
+    ComPtr<ICurve2D2> FindLeader(const CommandContext& context, IShape2D& callout);
 
     /// Among the additional leaders; none for the main one.
     std::optional<std::size_t> index_;

@@ -336,5 +336,46 @@ TEST_F(CalloutParts, APolylineThatBecomesTheLeaderIsDrawnAsALoadedLeaderIs)
     EXPECT_TRUE(SameDrawing(Drawing(), alone));
 }
 
+// A length of 0.5 in that the reviewer named as if it were a readout becomes a callout's leader. Every step that makes
+// the length again in memory, and every undo and redo of it, gives it back knowing that the name is the reviewer's, so
+// that no draw and no change of scale renames it; only a load or a paste judges a name anew.
+TEST_F(CalloutParts, AReviewersNameOnALeaderOutlastsEveryStepThatMakesItAgain)
+{
+    const std::string named = "Measurement: ~ 2.5 in";
+    const std::string setup = R"(do CreatePolyline2DCmd 21=7 22=0 23="A1" 32=true 31=2 24=[3.5 15 4 15 6 13]
+        do UpdateMetaDataCmd 1=7 2="A1" 100="Name" 101=")"
+                              + named + R"("
+        group
+        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+        do CreateTextCmd 1=8 2="A1" 3=0 21=2.7 22=14.85 23=0.6 25=0.3 27=text("D4")
+        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7 27=8
+        end
+        )";
+    const std::string removeLeader = R"(do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 31=2 26=[3.5 15 4 15 6 13])"
+                                     "\n";
+    const std::string deleteCallout = "do DeleteDrawObjectCmd 1=9 2=\"A1\"\n";
+    // Each ends with the length on its own again.
+    const std::pair<const char*, std::string> paths[] = {
+        {"the undo of a leader's removal", removeLeader + "undo\nundo"},
+        {"the same from the menu", "click 3 15\nmenu remove-leader\nundo\nundo"},
+        {"the undo of a removal's redo", removeLeader + "undo\nredo\nundo\nundo"},
+        {"the undo of the callout's delete", deleteCallout + "undo\nundo"},
+        {"the undo of a delete's redo", deleteCallout + "undo\nredo\nundo\nundo"},
+        {"a removal after a delete's undo", deleteCallout + "undo\n" + removeLeader + "undo\nundo"},
+        {"the redo of the callout's creation", "undo\nredo\nundo"},
+        {"the undo of the length's own delete", "undo\ndo DeleteDrawObjectCmd 1=7 2=\"A1\"\nundo\nredo\nundo"},
+        {"the redo of the length's creation", "undo\nundo\nundo\nredo\nredo"},
+    };
+    for (const auto& [path, steps] : paths) {
+        SCOPED_TRACE(path);
+        LoadSheet("");
+        Run(setup + steps + "\nset scale 1 2");
+        const auto markups = Markups();
+        ASSERT_EQ(markups.size(), 1U);
+        EXPECT_EQ(markups[0]["name"], named);
+        EXPECT_EQ(markups[0]["label"], named);
+    }
+}
+
 } // namespace
 } // namespace vexal

@@ -1,6 +1,9 @@
 #include "framework/model/model_access.h"
+#include "host/editing/commands.h"
 #include "host/files/files.h"
+#include "host/script/words.h"
 #include "interfaces/classes.h"
+#include "interfaces/command_refusal.h"
 #include "interfaces/polyline.h"
 #include "interfaces/shape.h"
 #include "platform/com/activation.h"
@@ -34,9 +37,38 @@ std::string AddLeader(int id, const std::string& points)
     return R"(do AddLeaderCmd 24=10 22=0 23="A1" 21=)" + std::to_string(id) + " 26=[" + points + "]\n";
 }
 
+/// Why a command changed nothing, as it notes it itself.
+struct Refusal
+{
+    CommandCause cause = CommandCause_None;
+    ParamId param = 0;
+    std::string detail;
+
+    bool operator==(const Refusal&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Refusal& refusal)
+    {
+        return out << "cause " << refusal.cause << " of " << refusal.param << ": " << refusal.detail;
+    }
+};
+
 class Callout : public Review
 {
 protected:
+    /// Transmits the command of a script's `do` line, and answers what stopped it.
+    Refusal RefusalOf(std::string_view line)
+    {
+        host::Words words(line);
+        words.Word();
+        const String progId = u"VexalGeometry." + FromUtf8(words.Word());
+        const auto command = host::NewCommand(progId, words.Params());
+        Viewer().Transmit(command);
+        Refusal refusal;
+        Bstr detail;
+        Query<ICommandRefusal>(command)->GetCause(&refusal.cause, &refusal.param, detail.Out());
+        refusal.detail = ToUtf8(detail.View());
+        return refusal;
+    }
+
     /// A circle with a leader and no text.
     void CreateCircleCallout(const std::string& more = "")
     {
@@ -434,29 +466,119 @@ TEST_F(Callout, RemovesNoLeaderOnALevelThatItsUndoCannotDrawOn)
     }
 }
 
-// Its undo draws the leader again from the points, and a leader takes two at the least: a knee and a tip.
-TEST_F(Callout, RemovesNoLeaderThatItsUndoCannotDrawFromItsPoints)
+// The callout of the leader 7 of three points, the body 6 and the text 8, and the additional leader 10 of one point.
+const std::string kCalloutOfLeadersOfThreePointsAndOne = R"(group
+    do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
+    do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
+    do CreateTextCmd 1=8 2="A1" 3=0 21=2.7 22=14.85 23=0.6 25=0.3 27=text("D4")
+    do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7 27=8
+    end
+    do AddLeaderCmd 21=10 22=0 23="A1" 24=9 26=[8.0 17.0]
+    )";
+
+// Its undo makes the leader again from the points that it is given, so it takes a leader away exactly where those are
+// the leader's own: of one point, or none, as a command or a file may make it, as well as of three.
+TEST_F(Callout, RemovesALeaderWhereItsUndoGivesItBackFromThePointsGiven)
 {
-    const std::string callout = R"(group
-        do CreateTagCmd 1=6 2="A1" 3=0 24=1 21=1.0 22=3.0 23=15.0
-        do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
-        do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
-        end
-        )";
-    const std::string remove = R"(do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 26=[)";
-    EXPECT_THAT(HostErrorOf(callout + remove + "]"), HasSubstr("RemoveLeaderCmd changed nothing"));
-    Run("undo");
-    const std::string before = Saved();
-    for (const char* points : {"", "3.5 15", "3.5 15 4"}) {
-        Run(remove + points + "]");
-        EXPECT_EQ(Saved(), before) << points;
+    struct Case
+    {
+        const char* leader;
+        std::size_t index; ///< among the callout's leaders, the main one first
+        std::string own;
+        std::vector<std::string> others;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"of three points",
+         0,
+         "3.5 15 4 15 6 13",
+         {"", "3.5 15", "3.5 15 6 13", "3.5 15 4 15 6 13.5", "3.5 15 4 15 6 13 6 13"},
+         "the 3 points of the leader that it takes away"},
+        {"of one point", 1, "8 17", {"", "8 17.5", "8 17 9 18"}, "the one point of the leader that it takes away"},
+        {"of none", 1, "", {"8 17"}, "empty, as the leader that it takes away has no points"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.leader);
+        LoadSheet("");
+        Run(kCalloutOfLeadersOfThreePointsAndOne);
+        std::string file = Saved();
+        // Only a file makes a leader without points.
+        if (each.own.empty())
+            file.replace(file.find(R"(Points="8. 17.")"), 15, R"(Points="")");
+        host::ReplaceFile("leaders.xml", file);
+        Run(R"(load "leaders.xml")");
+        const std::string before = Saved();
+        const MarkupId callout = Markups().at(0)["id"];
+        const std::size_t parts = host::WithParts(*Model(callout)).size();
+        std::vector<MarkupId> leaders;
+        for (const auto& part : host::WithParts(*Model(callout)))
+            if (Query<IPolyline2D>(part))
+                leaders.push_back(host::IdOf(*part));
+        ASSERT_EQ(leaders.size(), 2U);
+        const std::string remove = "do RemoveLeaderCmd 21=" + std::to_string(leaders[each.index])
+                                   + R"( 22=0 23="A1" 24=)" + std::to_string(callout) + " 26=[";
+
+        for (const std::string& points : each.others) {
+            EXPECT_EQ(RefusalOf(remove + points + "]"),
+                      (Refusal{CommandCause_UnfitValue, LeaderCmd_Param_PointArray, each.detail}))
+                << points;
+            EXPECT_EQ(Saved(), before) << points;
+        }
+        ExpectOneStep(remove + each.own + "]");
+        EXPECT_EQ(host::WithParts(*Model(callout)).size(), parts - 1);
         Run("undo");
-        EXPECT_EQ(Saved(), before) << points;
+        EXPECT_EQ(Saved(), before);
     }
-    Run(remove + "3.5 15 6 13]");
-    EXPECT_THAT(Saved(), Not(HasSubstr("Leader")));
+}
+
+// The reviewer's way to the same: the menu gives the command the points of the leader that it picks.
+TEST_F(Callout, TheMenuRemovesALeaderOfOnePointAndItsUndoGivesTheFileBack)
+{
+    Run(kCalloutOfLeadersOfThreePointsAndOne);
+    const std::string before = Saved();
+    ExpectOneStep("click 3 15\nmenu remove-leader");
+    EXPECT_EQ(Saved("AdditionalLeader", "Points"), "(none)");
+    EXPECT_EQ(Saved("Leader", "Points"), "3.5 15. 4. 15. 6. 13.");
     Run("undo");
-    EXPECT_EQ(Saved("Leader", "Points"), "3.5 15. 6. 13.");
+    EXPECT_EQ(Saved(), before);
+    LoadSheet("");
+    EXPECT_EQ(HostErrorOf(kCalloutOfLeadersOfThreePointsAndOne + "click 3 15\nmenu remove-leader\nsave \"o.xml\""),
+              "(no error)");
+}
+
+// Each refusal names the parameter at fault and what it names or would have to be.
+TEST_F(Callout, ALeaderCommandSaysWhyItChangedNothing)
+{
+    Run(kCalloutOfLeadersOfThreePointsAndOne + R"(do CreatePolyline2DCmd 21=30 22=0 23="A1" 122="Line" 24=[1 1 2 2])"
+        + "\n" + R"(do CreateRectangleCmd 1=11 2="A1" 3=0 4=8.0 5=6.0 6=10.0 7=7.0 8=0.0)" + "\n"
+        + R"(do CreateShapeCmd 21=12 22=0 23="A1" 30=0s 26=11)");
+    const std::string before = Saved();
+    const std::string leader = R"( 22=0 23="A1" 26=[3.5 15 4 15 6 13])";
+    const std::pair<std::string, Refusal> cases[] = {
+        {"RemoveLeaderCmd 21=7 24=8" + leader,
+         {CommandCause_UnfitPart, 24, "the text of a callout, and not the callout itself"}},
+        {"RemoveLeaderCmd 21=7 24=10" + leader,
+         {CommandCause_UnfitPart, 24, "the additional leader of a callout, and not the callout itself"}},
+        {"RemoveLeaderCmd 21=7 24=30" + leader, {CommandCause_UnfitPart, 24, "a markup that is no callout"}},
+        {"RemoveLeaderCmd 21=7 24=99" + leader, {CommandCause_NoMarkup, 24, ""}},
+        {"RemoveLeaderCmd 21=8 24=9" + leader,
+         {CommandCause_UnfitPart, 21, "the text of the callout, which is no leader"}},
+        {"RemoveLeaderCmd 21=6 24=9" + leader,
+         {CommandCause_UnfitPart, 21, "the body of the callout, which is no leader"}},
+        {"RemoveLeaderCmd 21=30 24=9" + leader,
+         {CommandCause_UnfitPart, 21, "a markup that is no leader of the callout"}},
+        {"RemoveLeaderCmd 21=99 24=9" + leader, {CommandCause_NoMarkup, 21, ""}},
+        {"RemoveLeaderCmd 21=11 24=12 22=0 23=\"A1\" 26=[]",
+         {CommandCause_UnfitPart, 21, "a leader that is no polyline, which no undo could make again"}},
+        {R"(RemoveLeaderCmd 21=7 24=9 22=2 23="A1" 26=[3.5 15 4 15 6 13])",
+         {CommandCause_UnfitValue, 22, "a level that a leader can be drawn on"}},
+        {R"(AddLeaderCmd 21=40 24=8 22=0 23="A1" 26=[8 17])",
+         {CommandCause_UnfitPart, 24, "the text of a callout, and not the callout itself"}},
+    };
+    for (const auto& [line, refusal] : cases) {
+        EXPECT_EQ(RefusalOf("do " + line), refusal) << line;
+        EXPECT_EQ(Saved(), before) << line;
+    }
 }
 
 TEST_F(Callout, LoadingCompletesTheRecordAndUpgradesAnOldFormat)

@@ -34,6 +34,19 @@ ComPtr<IDataChangeCommand> CloneCommandOf(IDrawObject2D& model)
     return Query<IDataChangeCommand>(command);
 }
 
+/// Of the markup, or of each part of a callout, that is a measurement.
+std::vector<std::pair<MarkupId, TextOwners>> TextOwnersWithin(IDrawObject2D& model)
+{
+    std::vector<std::pair<MarkupId, TextOwners>> found;
+    if (const auto owners = TextOwnersOf(model))
+        found.emplace_back(IdOf(&model), *owners);
+    if (const auto callout = Query<IShape2D>(&model))
+        for (const auto& part : PartsOf(*callout))
+            if (const auto owners = TextOwnersOf(*part))
+                found.emplace_back(IdOf(part.Get()), *owners);
+    return found;
+}
+
 /// A loaded markup has its label only in its record. Without one, re-creating it would search the whole sheet for a
 /// default label, which the record's own then replaces.
 void NameAfter(IMarkupRecord& record, IDataChangeCommand& clone)
@@ -99,7 +112,7 @@ bool CDeleteDrawObjectCmd::PrepareUndo(const CommandContext& context, IDrawObjec
     if (lockable)
         lock_ = GetValue(*lockable, &IDrawObject2D3::get_Lock);
     // A redo finds the record's texts as an undo and a change of scale left them since the first Execute.
-    textOwners_ = TextOwnersOf(model);
+    textOwners_ = TextOwnersWithin(model);
     if (recreation_)
         return true;
 
@@ -139,19 +152,20 @@ void CDeleteDrawObjectCmd::Revert(const CommandContext& context)
         return;
     recreation_->Execute(context.Get());
     if (const auto model = context.FindMarkup<IDrawObject2D3>(address_))
-        RestoreWhatTheCloneLacks(*model);
+        RestoreWhatTheCloneLacks(context, *model);
     GiveRecordBack(context);
 }
 
-void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(IDrawObject2D3& model) const
+void CDeleteDrawObjectCmd::RestoreWhatTheCloneLacks(const CommandContext& context, IDrawObject2D3& model) const
 {
     FormatOf(model).Adopt(*format_);
     if (text_) {
         text_->RestorePhrases(model);
         text_->RestoreBox(model);
     }
-    if (textOwners_)
-        GiveTextOwners(model, *textOwners_);
+    for (const auto& [id, owners] : textOwners_)
+        if (const auto measurement = context.FindMarkup<IDrawObject2D>({Variant(id), address_.page}))
+            GiveTextOwners(*measurement, owners);
     // A markup comes back unlocked and anything else as new, which need not be how it was.
     if (lock_ && GetValue(model, &IDrawObject2D3::get_Lock) != *lock_)
         model.put_Lock(*lock_, VARIANT_FALSE);

@@ -26,7 +26,7 @@ private:
     bool PrepareUndo(const CommandContext& context, IDrawObject2D& model);
     void TakeRecord(const CommandContext& context, IMarkupRecord& record);
     void NoteEmptiedSection(const CommandContext& context);
-    void RestoreWhatTheCloneLacks(IDrawObject2D3& model) const;
+    void RestoreWhatTheCloneLacks(const CommandContext& context, IDrawObject2D3& model) const;
     bool ReopenSection(const CommandContext& context);
     void GiveRecordBack(const CommandContext& context);
 
@@ -38,8 +38,10 @@ private:
     /// Creating a text joins phrases of one format and widens a box too small for a line, and any new markup is
     /// unlocked.
     std::optional<TextSnapshot> text_;
-    std::optional<int> lock_;              ///< of a markup that has one to give back
-    std::optional<TextOwners> textOwners_; ///< of a measurement, as the last Execute found them
+    std::optional<int> lock_; ///< of a markup that has one to give back
+    /// Who wrote the record texts of the markup, or of a callout's parts, where they are measurements: by id, as the
+    /// last Execute found them. A clone command judges them anew, as a paste must.
+    std::vector<std::pair<MarkupId, TextOwners>> textOwners_;
     bool emptiedSection_ = false;
 };
 
