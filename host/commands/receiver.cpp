@@ -10,7 +10,7 @@ HRESULT Receiver::Receive(IDataChangeCommand* command)
 {
     if (!command || !context_)
         return command ? E_FAIL : E_POINTER;
-    // Exact types: a dynamic_cast that fails searches every base of a library command, and costs a create 5 %.
+    // By exact type: a dynamic_cast that fails searches every base of a library command, for every command received.
     const std::type_info& type = typeid(*command);
     if (type == typeid(ComObject<RedoCommand>))
         return Redo();
