@@ -1,7 +1,8 @@
 // Work whose cost must grow with its size and no faster: typing into a note, a document of many sheets, a picture of
-// a long line, the reshapes of one length. A benchmark's argument is the number of characters, sheets, points or
-// reshapes.
+// a long line, the reshapes of one length, a command of many parameters. A benchmark's argument is the number of
+// characters, sheets, points, reshapes or parameters.
 
+#include "crowded_sheet.h"
 #include "heap.h"
 
 #include "host/error.h"
@@ -133,10 +134,35 @@ void Reshape(benchmark::State& state)
     }
 }
 
+/// A script's `do` line that makes a rectangle and gives it that many more parameters, which the library keeps but does
+/// not read: the host reads each, and the command takes it beside those it has.
+void LongCommand(benchmark::State& state)
+{
+    std::string line = R"(do CreateRectangleCmd 1=1 3=0 2="A1" 122="Rectangle" 4=1.0 5=1.0 6=2.0 7=2.0 8=0.0)";
+    for (std::int64_t id = 1; id <= state.range(); ++id)
+        line += ' ' + std::to_string(1'000'000 + id) + '=' + std::to_string(id);
+    line += '\n';
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<host::Host>();
+        std::ostringstream output;
+        state.ResumeTiming();
+
+        host::Interpreter(*host, output).Run(line, "command");
+
+        state.PauseTiming();
+        ExpectMarkups(*host, 1);
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(Type)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSheets)->Arg(3'000)->Arg(30'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLine)->Arg(2'000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reshape)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongCommand)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vexal::bench

@@ -38,6 +38,7 @@ constexpr Target kTargets[] = {
     {"load and close 30,000 sheets, against 3,000", "LoadSheets/30000", "LoadSheets/3000", 13, "times"},
     {"draw a line of 20,000 points, against 2,000", "RenderLine/20000", "RenderLine/2000", 13, "times"},
     {"reshape a length 10,000 times, against 1,000", "Reshape/10000", "Reshape/1000", 13, "times"},
+    {"a command of 40,000 parameters, against 4,000", "LongCommand/40000", "LongCommand/4000", 13, "times"},
 };
 
 class TargetReporter : public benchmark::BenchmarkReporter

@@ -2,15 +2,19 @@
 
 #include "host/viewer/workspace.h"
 
+#include <typeinfo>
+
 namespace vexal::host {
 
 HRESULT Receiver::Receive(IDataChangeCommand* command)
 {
     if (!command || !context_)
         return command ? E_FAIL : E_POINTER;
-    if (dynamic_cast<RedoCommand*>(command))
+    // By exact type: a dynamic_cast that fails searches every base of a library command, for every command received.
+    const std::type_info& type = typeid(*command);
+    if (type == typeid(ComObject<RedoCommand>))
         return Redo();
-    if (dynamic_cast<UndoCommand*>(command))
+    if (type == typeid(ComObject<UndoCommand>))
         return Undo();
 
     const Step step{command, &context_->workspace.Current()};

@@ -28,31 +28,56 @@ HRESULT DeepCopy(const VARIANT& value, Variant& copy)
     return S_OK;
 }
 
+/// Up to this many parameters are searched one by one, which allocates nothing and is quicker among the handful
+/// that a command usually has; from this many on an index finds each, so that a command's cost stays linear in them.
+constexpr std::size_t kIndexedFrom = 16;
+
 } // namespace
+
+const Params::Stored* Params::Lookup(ParamId id) const
+{
+    if (params_.size() >= kIndexedFrom) {
+        const auto found = positions_.find(id);
+        return found == positions_.end() ? nullptr : &params_[found->second];
+    }
+    const auto found = std::ranges::find(params_, id, [](const Stored& stored) { return stored.param.id; });
+    return found == params_.end() ? nullptr : &*found;
+}
 
 HRESULT Params::Put(ParamId id, const VARIANT& value)
 {
     Variant copy;
     RETURN_IF_FAILED(DeepCopy(value, copy));
-    if (const auto known = std::ranges::find(params_, id, &Param::id); known != params_.end())
-        known->value = std::move(copy);
-    else
-        params_.push_back({id, std::move(copy)});
+    if (const Stored* known = Lookup(id)) {
+        params_[known - params_.data()].param.value = std::move(copy);
+        return S_OK;
+    }
+    params_.push_back({{id, std::move(copy)}, {}});
+    if (params_.size() > kIndexedFrom)
+        positions_.emplace(id, params_.size() - 1);
+    else if (params_.size() == kIndexedFrom)
+        for (std::size_t at = 0; at < params_.size(); ++at)
+            positions_.emplace(params_[at].param.id, at);
     return S_OK;
 }
 
 const Variant* Params::Find(ParamId id) const
 {
-    const auto found = std::ranges::find(params_, id, &Param::id);
-    return found == params_.end() ? nullptr : &found->value;
+    const Stored* found = Lookup(id);
+    return found ? &found->param.value : nullptr;
 }
 
 const Variant* Params::Find(ParamId id, VARTYPE type) const
 {
-    if (std::ranges::find(reads_, std::pair(id, type)) == reads_.end())
-        reads_.emplace_back(id, type);
-    const Variant* value = Find(id);
-    return value && value->vt == type ? value : nullptr;
+    const Stored* found = Lookup(id);
+    if (!found)
+        return nullptr;
+    Reading& reading = found->reading;
+    if (found->param.value.vt == type)
+        reading.isTaken = true;
+    else if (reading.misread == VT_EMPTY)
+        reading = {reading.isTaken, type, ++misreadings_};
+    return found->param.value.vt == type ? &found->param.value : nullptr;
 }
 
 std::optional<StringView> Params::Text(ParamId id) const
@@ -109,15 +134,22 @@ bool Params::RequireAny(ParamId id, Variant& value) const
 
 std::vector<std::pair<ParamId, VARTYPE>> Params::Mistyped() const
 {
+    std::vector<const Stored*> misled;
+    for (const Stored& stored : params_)
+        if (stored.reading.misread != VT_EMPTY && !stored.reading.isTaken)
+            misled.push_back(&stored);
+    std::ranges::sort(misled, {}, [](const Stored* stored) { return stored->reading.when; });
     std::vector<std::pair<ParamId, VARTYPE>> mistyped;
-    for (const auto& [id, type] : reads_) {
-        const Variant* value = Find(id);
-        const bool takenAsItIs = value && std::ranges::find(reads_, std::pair(id, value->vt)) != reads_.end();
-        if (value && !takenAsItIs
-            && std::ranges::find(mistyped, id, &std::pair<ParamId, VARTYPE>::first) == mistyped.end())
-            mistyped.emplace_back(id, type);
-    }
+    for (const Stored* stored : misled)
+        mistyped.emplace_back(stored->param.id, stored->reading.misread);
     return mistyped;
+}
+
+void Params::ForgetReads()
+{
+    for (const Stored& stored : params_)
+        stored.reading = {};
+    misreadings_ = 0;
 }
 
 ComPtr<IDataChangeCommand> MakeCommand(const ClassInfo& commandClass, std::initializer_list<Param> params)

@@ -3,6 +3,7 @@
 #include "platform/viewer/commands.h"
 
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 namespace vexal {
@@ -48,7 +49,7 @@ public:
     /// command that changed nothing was misled. A parameter that some reader took in its own type is not among them.
     std::vector<std::pair<ParamId, VARTYPE>> Mistyped() const;
     /// Starts a new record of what the readers asked for.
-    void ForgetReads() { reads_.clear(); }
+    void ForgetReads();
 
 private:
     template <class Found, class Value>
@@ -59,11 +60,27 @@ private:
         return found.has_value();
     }
 
-    const Variant* Find(ParamId id, VARTYPE type) const;
+    /// What the readers made of a parameter since the record began; a record beside the value, so readers stay const.
+    struct Reading
+    {
+        bool isTaken = false;       ///< a reader asked for it in its own type
+        VARTYPE misread = VT_EMPTY; ///< the first other type that a reader asked for it in
+        std::uint32_t when = 0;     ///< where that reader stands among those that misread a parameter first
+    };
 
-    std::vector<Param> params_;
-    /// Each parameter and type that a reader asked for, once; a record beside the values, so readers stay const.
-    mutable std::vector<std::pair<ParamId, VARTYPE>> reads_;
+    struct Stored
+    {
+        Param param;
+        mutable Reading reading;
+    };
+
+    const Variant* Find(ParamId id, VARTYPE type) const;
+    const Stored* Lookup(ParamId id) const;
+
+    std::vector<Stored> params_;
+    /// Where each id lies in `params_`, kept once there are more than a few.
+    std::unordered_map<ParamId, std::size_t> positions_;
+    mutable std::uint32_t misreadings_ = 0;
 };
 
 /// A new command of the library with these parameters; null when it cannot be made.

@@ -154,6 +154,37 @@ TEST_F(CommonCommands, SayWhetherTheyActed)
     EXPECT_EQ(Query<ICommandOutcome>(command)->get_HasActed(nullptr), E_POINTER);
 }
 
+/// However many parameters a command has, one given twice counts with its last value, for the reader and for the record
+/// of what it misread. The other parameters come first, so that the counts put the first value on either side of the
+/// length from which the library finds parameters through an index.
+TEST_F(CommonCommands, AParameterGivenTwiceCountsWithItsLastValue)
+{
+    for (const int others : {0, 11, 12, 40}) {
+        SCOPED_TRACE(others);
+        std::vector<std::pair<ParamId, Variant>> params{{1, 2}, {4, u"A1"}};
+        std::string line = R"(do MoveCmd 1=2 4="A1")";
+        for (int id = 1000; id < 1000 + others; ++id) {
+            params.emplace_back(id, id);
+            line += ' ' + std::to_string(id) + '=' + std::to_string(id);
+        }
+
+        ExpectOneStep(line + " 2=9.0 3=0.0 2=1.0");
+        EXPECT_TRUE(Near(Drawing()[1]["args"], {4, 1, 5, 2, 0}));
+        Run("undo");
+
+        params.insert(params.end(), {{2, 9.0}, {3, 0.0}, {2, 1}});
+        const auto move = host::NewCommand(classes::MoveCmd.progId, params);
+        Viewer().Transmit(move);
+        const auto outcome = Query<ICommandRefusal>(move);
+        ParamId id = 0;
+        VARTYPE wanted = VT_EMPTY;
+        EXPECT_EQ(outcome->GetMistypedParam(0, &id, &wanted), S_OK);
+        EXPECT_EQ(std::pair(id, wanted), std::pair(ParamId{2}, VARTYPE{VT_R8}));
+        EXPECT_EQ(outcome->GetMistypedParam(1, &id, &wanted), S_FALSE);
+        EXPECT_TRUE(Near(Drawing()[1]["args"], {3, 1, 4, 2, 0}));
+    }
+}
+
 /// What a command read, by which a viewer tells why it did not act: the parameters that it found in another type than
 /// it read, and the markups that it named, to make or to find.
 TEST_F(CommonCommands, SayWhatTheyRead)
