@@ -63,6 +63,8 @@ private:
 
     /// The elements of the copied markups, which outlast the markups themselves.
     std::vector<std::string> clipboard_;
+    /// What `Transmit` has sent since the menu item that is being chosen began.
+    std::vector<ComPtr<IDataChangeCommand>> sent_;
 };
 
 } // namespace vexal::host

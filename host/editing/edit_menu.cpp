@@ -8,6 +8,7 @@
 #include "host/files/saver.h"
 #include "host/host.h"
 #include "host/script/property_names.h"
+#include "host/script/unchanged.h"
 #include "interfaces/classes.h"
 
 namespace vexal::host {
@@ -106,8 +107,17 @@ void Host::ChooseMenuItem(std::string_view name)
     selector.Settle();
     if (!workspace.MenuItems().IsItemEnabled(item->token))
         throw Error("the menu item " + Quoted(name) + " is disabled");
+    sent_.clear();
     (this->*item->action)();
     selector.Refresh();
+    // An item that the menu offers works, or says why it did not.
+    for (const auto& sent : std::exchange(sent_, {}))
+        for (const auto& command : CommandGroup::CommandsIn(sent))
+            if (MadeNothing(*command)) {
+                const auto cause = CauseOfNothing(*command);
+                throw Error("the menu item " + Quoted(name) + " changed nothing"
+                            + (cause ? ": " + *cause : ", and its command gave no cause"));
+            }
 }
 
 /// A selection with locked and unlocked markups enables the item, and only the unlocked ones go.

@@ -29,6 +29,7 @@ private:
         ComPtr<IDataChangeCommand> command;
         std::string name;
         std::size_t line;
+        String progId;
     };
 
     void RunStatement(Words& words);

@@ -47,7 +47,7 @@ Phrases PhrasesOfState(StringView state)
 
 bool CharsCommandImpl::ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam)
 {
-    if (!params.Text(pageParam))
+    if (!params.RequireText(pageParam))
         return false;
     const bool hasId = ReadAddress(params, idParam, pageParam);
     const Variant* wrapper = params.Find(idParam) ? nullptr : params.Find(wrapperParam);

@@ -6,7 +6,7 @@ namespace vexal {
 
 bool CChangeIndexCmd::ReadParams(const Params& params)
 {
-    params.Require(ChangeIndexCmd_Param_SegmentIndex, wanted_.segmentIndex);
+    params.Read(ChangeIndexCmd_Param_SegmentIndex, wanted_.segmentIndex);
     return ReadAddress(params, ChangeIndexCmd_Param_ID, ChangeIndexCmd_Param_Page)
            && params.Require(ChangeIndexCmd_Param_NewIndex, wanted_.index);
 }

@@ -104,6 +104,8 @@ bool Params::RequireAny(ParamId id, Variant& value) const
     const Variant* found = Find(id);
     if (found)
         value = *found;
+    else
+        unmet_ = Unmet{id, VT_EMPTY};
     return found != nullptr;
 }
 
