@@ -93,7 +93,8 @@ void Host::Restyle(const std::function<void()>& change)
 void Host::Transmit(const ComPtr<IDataChangeCommand>& command)
 {
     selector.Settle();
-    sent_.push_back(command);
+    if (isNotingSent_)
+        sent_.push_back(command);
     workspace.Commit(command);
     selector.Refresh();
 }

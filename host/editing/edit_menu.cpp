@@ -8,7 +8,6 @@
 #include "host/files/saver.h"
 #include "host/host.h"
 #include "host/script/property_names.h"
-#include "host/script/unchanged.h"
 #include "interfaces/classes.h"
 #include "interfaces/format_tool_needs.h"
 
@@ -132,16 +131,18 @@ void Host::ChooseMenuItem(std::string_view name)
     if (!workspace.MenuItems().IsItemEnabled(item->token))
         throw Error("the menu item " + Quoted(name) + " is disabled");
     sent_.clear();
+    isNotingSent_ = true;
+    const auto noted = std::unique_ptr<bool, void (*)(bool*)>(&isNotingSent_, [](bool* noting) { *noting = false; });
     (this->*item->action)();
     selector.Refresh();
-    // An item that the menu offers works, or says why it did not.
+}
+
+std::vector<ComPtr<IDataChangeCommand>> Host::TakeMenuCommands()
+{
+    std::vector<ComPtr<IDataChangeCommand>> commands;
     for (const auto& sent : std::exchange(sent_, {}))
-        for (const auto& command : CommandGroup::CommandsIn(sent))
-            if (MadeNothing(*command)) {
-                const auto cause = CauseOfNothing(*command);
-                throw Error("the menu item " + Quoted(name) + " changed nothing"
-                            + (cause ? ": " + *cause : ", and its command gave no cause"));
-            }
+        std::ranges::move(CommandGroup::CommandsIn(sent), std::back_inserter(commands));
+    return commands;
 }
 
 /// A selection with locked and unlocked markups enables the item, and only the unlocked ones go.

@@ -85,9 +85,12 @@ void Interpreter::RunStatement(Words& words)
     } else if (name == "print") {
         Print(host_, words, output_);
     } else {
+        Words item = words;
         const Action action = ReadStatement(name, words);
         words.ExpectEnd();
         action(host_);
+        if (name == "menu")
+            ExpectMenuActed("the menu item " + Quoted(item.Word()));
     }
 }
 
@@ -144,6 +147,21 @@ void Interpreter::EndGroup(Words& words)
     const auto group = std::move(openGroups_.back());
     openGroups_.pop_back();
     Submit({group, "", line_, {}});
+}
+
+/// A menu item that the library offers works, or the line says why it did not.
+void Interpreter::ExpectMenuActed(const std::string& item)
+{
+    for (const auto& command : host_.TakeMenuCommands()) {
+        if (!MadeNothing(*command))
+            continue;
+        if (!checksCommands_) {
+            idleLines_.push_back(line_);
+            return;
+        }
+        const auto cause = CauseOfNothing(*command);
+        throw Error(item + " changed nothing" + (cause ? ": " + *cause : ", and its command named no cause"));
+    }
 }
 
 void Interpreter::ExpectActed()
