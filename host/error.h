@@ -37,7 +37,7 @@ inline std::string Quoted(StringView text)
 }
 
 /// The most characters of a quoted text that a message shows.
-inline constexpr std::size_t kLongestShown = 80;
+inline constexpr std::size_t kLongestShown = 200;
 
 /// "a, b, c": the name of each entry of a table, for a message.
 template <class Table, class Name>

@@ -404,14 +404,14 @@ TEST_F(Scripts, QuoteOnOneLineEscapedAndBounded)
             written += "1 ";
         return written + "]";
     };
-    // The first 80 of the 200,002 characters of "[1 1 ... 1 ]".
-    const std::string cutNumbers = "1: \"" + numbers(100000).substr(0, 80) + "\"... (200002 characters)";
+    // The first 200 of the 200,002 characters of "[1 1 ... 1 ]".
+    const std::string cutNumbers = "1: \"" + numbers(100000).substr(0, 200) + "\"... (200002 characters)";
     for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
              {R"(stamp "c" "nul.stamp")",
               "1: \"nul.stamp\" is not a stamp stream: line 2, \"co\\u0000lur 20\", cannot be read"},
              {onSheet(R"(B\u0000\n7\u001b[31m)"), noSheet + R"("B\u0000\n7\u001b[31m")"},
              {onSheet(std::string(1000000, 'B')),
-              noSheet + "\"" + std::string(80, 'B') + "\"... (1000000 characters)"},
+              noSheet + "\"" + std::string(200, 'B') + "\"... (1000000 characters)"},
              {"format 1508 " + numbers(100000),
               cutNumbers + " makes no sense here. The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
              {"set zoom " + numbers(100000), cutNumbers + " makes no sense here"},
