@@ -30,6 +30,8 @@ StringView KindWordOf(IUnknown& markup)
         return u"a text";
     if (Query<ITag>(&markup))
         return u"a tag";
+    if (Query<IMeasureAngleData2D>(&markup))
+        return u"an angle";
     if (Query<IDimension2D>(&markup))
         return u"a measurement";
     if (Query<IPolyline2D>(&markup))
@@ -38,8 +40,6 @@ StringView KindWordOf(IUnknown& markup)
         return u"an ellipse";
     if (Query<ICustomStamp2>(&markup))
         return u"a stamp";
-    if (Query<IMeasureAngleData2D>(&markup))
-        return u"an angle";
     if (Query<IRectangle2D>(&markup))
         return u"a rectangle";
     return u"a markup";

@@ -68,6 +68,8 @@ CharsCommandImpl::Target CharsCommandImpl::FindTarget(const CommandContext& cont
 bool CharsCommandImpl::Apply(const CommandContext& context)
 {
     const Target target = FindTarget(context);
+    if (!target.wrapper && !givenWrapper_)
+        NotesAbsence(context);
     if (!target.wrapper)
         return false;
     const Hidden hidden(context, target.text.Get());

@@ -121,7 +121,7 @@ bool CModifyTextCmd::ReadPlace(const Params& params)
 
 bool CModifyTextCmd::Apply(const CommandContext& context)
 {
-    const auto text = Query<ICommandViewState>(context.Get()) ? context.FindMarkup<IText2D>(address_) : nullptr;
+    const auto text = Query<ICommandViewState>(context.Get()) ? FindAddressed<IText2D>(context) : nullptr;
     const auto wrapper = text ? WrapperOf(*text) : nullptr;
     if (!wrapper)
         return false;

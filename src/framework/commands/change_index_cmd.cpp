@@ -13,6 +13,8 @@ bool CChangeIndexCmd::ReadParams(const Params& params)
 
 bool CChangeIndexCmd::Apply(const CommandContext& context)
 {
+    if (!FindAddressed(context))
+        return false;
     const auto before = MoveTo(context, wanted_);
     before_ = before.value_or(before_);
     return before.has_value();
