@@ -107,12 +107,17 @@ std::string Worded(IDataChangeCommand& command, ICommandRefusal& refusal, Comman
 /// What the host sees that may have misled a command that noted no cause: the parameters given in another type.
 std::string Seen(IDataChangeCommand& command, ICommandRefusal& refusal)
 {
-    std::string seen;
+    std::vector<std::string> seen;
     ParamId id = 0;
     VARTYPE wanted = VT_EMPTY;
     for (LONG index = 0; refusal.GetMistypedParam(index, &id, &wanted) == S_OK; ++index)
-        seen += "One thing to check: " + Mistyped(command, id, wanted) + ". ";
-    return seen;
+        seen.push_back(Mistyped(command, id, wanted));
+    if (seen.empty())
+        return "";
+    std::string words = seen.size() == 1 ? "One thing to check: " : "Things to check: ";
+    for (std::size_t at = 0; at < seen.size(); ++at)
+        words += (at == 0 ? "" : "; ") + seen[at];
+    return words + ". ";
 }
 
 /// The parameter that names the page of commands of that ProgID: a new one, never run, is given each number as the
