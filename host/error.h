@@ -23,19 +23,21 @@ public:
     {}
 };
 
-/// In double quotes, as a script writes a string: a quote or a backslash inside gets a backslash.
-inline std::string Quoted(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
-    return quoted + '"';
-}
+/// Text for a message, on one line: each control character escaped as a script writes it (\n, \u001b), and, past
+/// `kLongestShown` characters, cut with a note of how long it is. A quote and a backslash are left as they are.
+std::string Shown(std::string_view text);
+
+/// In double quotes, as a script writes a string: shown as `Shown` does, with a backslash before a quote or a
+/// backslash inside. Every message quotes what it was given through this.
+std::string Quoted(std::string_view text);
 
 inline std::string Quoted(StringView text)
 {
     return Quoted(ToUtf8(text));
 }
+
+/// The most characters of a quoted text that a message shows.
+inline constexpr std::size_t kLongestShown = 200;
 
 /// "a, b, c": the name of each entry of a table, for a message.
 template <class Table, class Name>

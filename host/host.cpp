@@ -93,6 +93,8 @@ void Host::Restyle(const std::function<void()>& change)
 void Host::Transmit(const ComPtr<IDataChangeCommand>& command)
 {
     selector.Settle();
+    if (isNotingSent_)
+        sent_.push_back(command);
     workspace.Commit(command);
     selector.Refresh();
 }

@@ -28,6 +28,8 @@ public:
     /// The edit menu's item of that name, such as "select-all". A text that is being edited gets it first. An unknown
     /// name, or none, is an error that lists the items.
     void ChooseMenuItem(std::string_view name);
+    /// The commands that the last menu item sent, each of a group by itself, for the caller to see if they acted.
+    std::vector<ComPtr<IDataChangeCommand>> TakeMenuCommands();
     /// A format tool's command, as one step. `value` is as `OnUiCommand` takes it.
     void Format(int commandId, std::intptr_t value);
     /// The editor of the text that is being edited.
@@ -63,6 +65,9 @@ private:
 
     /// The elements of the copied markups, which outlast the markups themselves.
     std::vector<std::string> clipboard_;
+    /// What `Transmit` sent for the last menu item that was chosen.
+    std::vector<ComPtr<IDataChangeCommand>> sent_;
+    bool isNotingSent_ = false;
 };
 
 } // namespace vexal::host

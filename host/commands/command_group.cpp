@@ -43,6 +43,18 @@ HRESULT CommandGroup::get_IsDirtying(VARIANT_BOOL* dirtying)
     return Return(ToVariantBool(std::ranges::any_of(commands_, dirties)), dirtying);
 }
 
+std::vector<ComPtr<IDataChangeCommand>> CommandGroup::CommandsIn(const ComPtr<IDataChangeCommand>& command)
+{
+    // A group of the host's is one of its own objects, behind the group's interface.
+    const auto* group = dynamic_cast<const CommandGroup*>(command.Get());
+    if (!group)
+        return {command};
+    std::vector<ComPtr<IDataChangeCommand>> commands;
+    for (const auto& each : group->commands_)
+        std::ranges::move(CommandsIn(each), std::back_inserter(commands));
+    return commands;
+}
+
 HRESULT CommandGroup::Append(IDataChangeCommand* command)
 {
     if (!command)

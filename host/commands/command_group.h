@@ -21,6 +21,9 @@ public:
     HRESULT Append(IDataChangeCommand* command) override;
     HRESULT get_Count(LONG* count) override { return Return(static_cast<LONG>(commands_.size()), count); }
 
+    /// The commands of a group of the host's, and of any other command the command itself.
+    static std::vector<ComPtr<IDataChangeCommand>> CommandsIn(const ComPtr<IDataChangeCommand>& command);
+
 private:
     std::vector<ComPtr<IDataChangeCommand>> commands_;
 };

@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/script/property_names.h"
 #include "interfaces/classes.h"
+#include "interfaces/format_tool_needs.h"
 
 namespace vexal::host {
 namespace {
@@ -20,26 +21,47 @@ bool Allows(IDrawObjectControl2D2& control, HRESULT (IDrawObjectControl2D2::*rig
     return GetValue(control, right) != VARIANT_FALSE;
 }
 
-/// Why a format tool left a markup as it was.
+/// Why a format tool left a markup as it was, from what says least to what says most of how to make one it works on.
 enum class Refusal
 {
     None,
     Locked,
-    NotOffered,
-    NotInSet,
+    LeftOut, ///< no markup of its kind and shape takes the tool
+    Needs,   ///< one of its kind and shape takes it when created with the properties that the library names
 };
 
-Refusal RefusalOf(IDrawObjectControl2D2& control, IDrawObject2D& markup, FormatPropertyType type)
+struct ToolRefusal
+{
+    Refusal refusal = Refusal::None;
+    std::string needs{}; ///< for `Needs`, the create command's parameters that it takes, as a script writes them
+};
+
+/// "FillColor=VALUE NoBorder=false": what the library says a markup of that kind and shape is to be created with.
+std::string NeedsOf(IFormatToolNeeds& markup, FormatPropertyType tool)
+{
+    std::string needs;
+    FormatPropertyType property = FormatProperty_None;
+    Variant value;
+    for (LONG index = 0; markup.GetToolNeed(tool, index, &property, value.Out()) == S_OK; ++index) {
+        const std::string written = value.vt == VT_BOOL ? (value.boolVal != VARIANT_FALSE ? "true" : "false") : "VALUE";
+        needs += (needs.empty() ? "" : " ") + std::string(NameOf(property)) + "=" + written;
+    }
+    return needs;
+}
+
+ToolRefusal RefusalOf(IDrawObjectControl2D2& control, IDrawObject2D& markup, FormatPropertyType type)
 {
     if (!Allows(control, &IDrawObjectControl2D2::getHaveEditRights))
-        return Refusal::Locked;
+        return {Refusal::Locked};
     VARIANT_BOOL offered = VARIANT_FALSE;
     markup.IsFormatPropertyEnabled(type, &offered);
-    const bool holds = FindProperty(FormatOf(markup), type) != nullptr;
-    // A markup made without the property may offer it once it holds it, as it does when made with it.
-    if (!holds)
-        return Refusal::NotInSet;
-    return offered == VARIANT_FALSE ? Refusal::NotOffered : Refusal::None;
+    if (FindProperty(FormatOf(markup), type) && offered != VARIANT_FALSE)
+        return {};
+    const auto needs = Query<IFormatToolNeeds>(&markup);
+    VARIANT_BOOL takes = VARIANT_FALSE;
+    if (!needs || Failed(needs->TakesTool(type, &takes)) || takes == VARIANT_FALSE)
+        return {Refusal::LeftOut};
+    return {Refusal::Needs, NeedsOf(*needs, type)};
 }
 
 /// What the tool makes of a property that the markup offers and holds.
@@ -52,18 +74,20 @@ std::unique_ptr<FormatProperty> ChangedProperty(IDrawObject2D& markup, int comma
     return FindProperty(*copy, type)->Clone();
 }
 
-/// Why none of the selection took the tool, from the refusal that comes furthest: a markup that lacks only the property
-/// says more than one that is locked.
-std::string Unchanged(Refusal refusal, FormatPropertyType type)
+/// Why none of the selection took the tool, from the refusal that says most: a markup that could take it, made
+/// otherwise, says more than one that is locked.
+std::string Unchanged(const ToolRefusal& refusal, FormatPropertyType type)
 {
     const std::string name(NameOf(type));
-    switch (refusal) {
+    switch (refusal.refusal) {
     case Refusal::Locked: return "the selected markup is locked: \"menu lock\" unlocks it";
-    case Refusal::NotOffered:
-        return "no selected markup offers " + name + ": the format tools leave it out for that kind of markup";
-    case Refusal::NotInSet:
-        return "no selected markup holds " + name + ": a markup keeps only the format properties that it was created "
-               + "with, so give it one by creating it with " + name + "=VALUE among the create command's parameters";
+    case Refusal::LeftOut:
+        return "no selected markup takes " + name + ": the format tools leave it out for a markup of that kind and "
+               + "shape";
+    case Refusal::Needs:
+        return "no selected markup takes " + name + ": a markup keeps only the format properties that it was "
+               + "created with, and one of that kind and shape takes the tool when it is created with "
+               + refusal.needs + " among the create command's parameters";
     case Refusal::None: break;
     }
     return "nothing is selected";
@@ -106,8 +130,19 @@ void Host::ChooseMenuItem(std::string_view name)
     selector.Settle();
     if (!workspace.MenuItems().IsItemEnabled(item->token))
         throw Error("the menu item " + Quoted(name) + " is disabled");
+    sent_.clear();
+    isNotingSent_ = true;
+    const auto noted = std::unique_ptr<bool, void (*)(bool*)>(&isNotingSent_, [](bool* noting) { *noting = false; });
     (this->*item->action)();
     selector.Refresh();
+}
+
+std::vector<ComPtr<IDataChangeCommand>> Host::TakeMenuCommands()
+{
+    std::vector<ComPtr<IDataChangeCommand>> commands;
+    for (const auto& sent : std::exchange(sent_, {}))
+        std::ranges::move(CommandGroup::CommandsIn(sent), std::back_inserter(commands));
+    return commands;
 }
 
 /// A selection with locked and unlocked markups enables the item, and only the unlocked ones go.
@@ -175,11 +210,12 @@ void Host::Format(int commandId, std::intptr_t value)
         throw Error(std::to_string(commandId) + " is not a command of the format tools");
 
     const auto step = NewGroup();
-    Refusal furthest = Refusal::None;
+    ToolRefusal furthest;
     for (const auto& control : selector.Markups()) {
         const auto markup = ModelOf(*control);
-        if (const Refusal refusal = RefusalOf(*control, *markup, type); refusal != Refusal::None) {
-            furthest = std::max(furthest, refusal);
+        if (ToolRefusal refusal = RefusalOf(*control, *markup, type); refusal.refusal != Refusal::None) {
+            if (refusal.refusal > furthest.refusal)
+                furthest = std::move(refusal);
             continue;
         }
         const auto property = ChangedProperty(*markup, commandId, value, workspace.MenuItems());

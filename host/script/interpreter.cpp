@@ -9,7 +9,6 @@
 
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
-#include "interfaces/command_outcome.h"
 
 #include <algorithm>
 
@@ -27,14 +26,6 @@ public:
 
     std::size_t line;
 };
-
-/// A command of the library that could have acted and did not; chatter need not act, and the host's own always do.
-bool MadeNothing(IDataChangeCommand& command)
-{
-    const auto outcome = Query<ICommandOutcome>(&command);
-    return outcome && GetValue(command, &IDataChangeCommand::get_Chatter) == VARIANT_FALSE
-           && GetValue(*outcome, &ICommandOutcome::get_HasActed) == VARIANT_FALSE;
-}
 
 /// Fails on the first byte of `line` that is not part of UTF-8; reading it would replace the character unseen.
 void ExpectUtf8(std::string_view line)
@@ -94,9 +85,12 @@ void Interpreter::RunStatement(Words& words)
     } else if (name == "print") {
         Print(host_, words, output_);
     } else {
+        Words item = words;
         const Action action = ReadStatement(name, words);
         words.ExpectEnd();
         action(host_);
+        if (name == "menu")
+            ExpectMenuActed("the menu item " + Quoted(item.Word()));
     }
 }
 
@@ -106,7 +100,7 @@ void Interpreter::Do(Words& words)
     String progId = FromUtf8(name);
     if (progId.find(u'.') == String::npos)
         progId.insert(0, u"VexalGeometry.");
-    Submit({NewCommand(progId, words.Params()), name, line_});
+    Submit({NewCommand(progId, words.Params()), name, line_, progId});
 }
 
 void Interpreter::Angle(Words& words)
@@ -121,7 +115,7 @@ void Interpreter::Angle(Words& words)
     Workspace& workspace = host_.workspace;
     Query<IMeasureAngleOperator2D>(command)->SetOperatorData(
         {angle, id, kMarkupOverlay, workspace.Current().Name(), workspace.GetViewText()});
-    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_});
+    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_, String(classes::CreateMeasureAngleCmd2D.progId)});
 }
 
 void Interpreter::Submit(Ran ran)
@@ -152,16 +146,35 @@ void Interpreter::EndGroup(Words& words)
         throw Error("no group is open");
     const auto group = std::move(openGroups_.back());
     openGroups_.pop_back();
-    Submit({group, "", line_});
+    Submit({group, "", line_, {}});
+}
+
+/// A menu item that the library offers works, or the line says why it did not.
+void Interpreter::ExpectMenuActed(const std::string& item)
+{
+    for (const auto& command : host_.TakeMenuCommands()) {
+        if (!MadeNothing(*command))
+            continue;
+        if (!checksCommands_) {
+            idleLines_.push_back(line_);
+            return;
+        }
+        const auto cause = CauseOfNothing(*command);
+        throw Error(item + " changed nothing" + (cause ? ": " + *cause : ", and its command named no cause"));
+    }
 }
 
 void Interpreter::ExpectActed()
 {
-    for (const Ran& ran : std::exchange(toCheck_, {}))
+    for (const Ran& ran : std::exchange(toCheck_, {})) {
         if (MadeNothing(*ran.command) && !checksCommands_)
             idleLines_.push_back(ran.line);
         else if (MadeNothing(*ran.command))
-            throw ErrorAt(ran.line, WhyUnchanged(host_.workspace, *ran.command, ran.name));
+            throw ErrorAt(ran.line, WhyUnchanged(*ran.command, ran.name));
+        else if (const std::string why = checksCommands_ ? WhyUnlisted(host_.workspace, *ran.command, ran.progId) : "";
+                 !why.empty())
+            throw ErrorAt(ran.line, ran.name + " left " + why);
+    }
 }
 
 } // namespace vexal::host

@@ -29,6 +29,7 @@ private:
         ComPtr<IDataChangeCommand> command;
         std::string name;
         std::size_t line;
+        String progId;
     };
 
     void RunStatement(Words& words);
@@ -41,6 +42,8 @@ private:
     void EndGroup(Words& words);
     /// Fails at the line of the first command that has run but changed nothing, or notes the lines of all.
     void ExpectActed();
+    /// Fails, or notes the line, where a command that the last menu item sent changed nothing.
+    void ExpectMenuActed(const std::string& item);
 
     Host& host_;
     std::ostream& output_;

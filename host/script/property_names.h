@@ -6,10 +6,12 @@
 
 namespace vexal::host {
 
-/// What a value must be beyond its type, as `takes` says it.
+/// What a value must be, as `takes` says it.
 enum class ValueLimit
 {
-    None,
+    Text,    ///< a string
+    Number,  ///< an integer or a double
+    Flag,    ///< true or false
     Colour,  ///< all eight digits, 0xRRGGBBAA
     Integer, ///< an integer from `least` to `most`
 };
@@ -20,27 +22,27 @@ struct PropertyName
 {
     std::string_view name;
     std::string_view takes;
-    ValueLimit limit = ValueLimit::None;
+    ValueLimit limit;
     int least = 0;
     int most = 0;
 };
 inline constexpr PropertyName kPropertyNames[] = {
-    {"Fontface", "a font's name as a \"string\""},
-    {"Fontsize", "an integer, in points"},
-    {"Bold", "true or false"},
-    {"Italic", "true or false"},
-    {"Underline", "true or false"},
+    {"Fontface", "a font's name as a \"string\"", ValueLimit::Text},
+    {"Fontsize", "an integer, in points", ValueLimit::Number},
+    {"Bold", "true or false", ValueLimit::Flag},
+    {"Italic", "true or false", ValueLimit::Flag},
+    {"Underline", "true or false", ValueLimit::Flag},
     {"TextAlignment", "an integer from 0 to 8", ValueLimit::Integer, 0, 8},
     {"TextColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
     {"LineColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
     {"FillColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
-    {"LineWeight", "a double, in points"},
+    {"LineWeight", "a double, in points", ValueLimit::Number},
     {"LinePattern", "an integer from 1 to 4", ValueLimit::Integer, 1, 4},
-    {"StartArrowStyle", "an integer, the arrowhead's style"},
-    {"NoFill", "true or false"},
-    {"NoBorder", "true or false"},
-    {"NoTransparency", "true or false"},
-    {"EndArrowStyle", "an integer, the arrowhead's style"},
+    {"StartArrowStyle", "an integer, the arrowhead's style", ValueLimit::Number},
+    {"NoFill", "true or false", ValueLimit::Flag},
+    {"NoBorder", "true or false", ValueLimit::Flag},
+    {"NoTransparency", "true or false", ValueLimit::Flag},
+    {"EndArrowStyle", "an integer, the arrowhead's style", ValueLimit::Number},
 };
 
 /// The name that a script gives that property.

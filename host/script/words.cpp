@@ -53,8 +53,35 @@ char16_t TakeEscape(std::string_view& text)
     if (escape.size() == 5)
         return Parsed<std::uint16_t>(escape, escape.substr(1), 16);
     if (escape.size() != 1 || kLetters.find(escape) == std::string_view::npos)
-        throw Error("\\" + std::string(escape) + " is not an escape");
+        throw Error(Shown("\\" + std::string(escape)) + " is not an escape");
     return kMeanings[kLetters.find(escape)];
+}
+
+/// How a message names the kind of a value that a script wrote.
+std::string_view KindOfValue(const Variant& value)
+{
+    switch (value.vt) {
+    case VT_BSTR: return "a string";
+    case VT_BOOL: return "true or false";
+    case VT_I2: return "a 16-bit integer";
+    case VT_I4: return "an integer";
+    case VT_UI4: return "an unsigned number";
+    case VT_R8: return "a double";
+    default: return "an array";
+    }
+}
+
+/// Whether a value is of a type that a property of that limit takes; a colour and an integer are read as such.
+bool IsOfLimit(const Variant& value, ValueLimit limit)
+{
+    switch (limit) {
+    case ValueLimit::Text: return value.vt == VT_BSTR;
+    case ValueLimit::Flag: return value.vt == VT_BOOL;
+    case ValueLimit::Number: return value.vt == VT_I4 || value.vt == VT_I2 || value.vt == VT_R8;
+    case ValueLimit::Colour:
+    case ValueLimit::Integer: break;
+    }
+    return true;
 }
 
 /// The value given for a format property; a failure also says what the property takes.
@@ -65,7 +92,10 @@ Variant PropertyValue(Words& words, const PropertyName& property)
             return words.Colour();
         if (property.limit == ValueLimit::Integer)
             return static_cast<LONG>(words.Integer(property.least, property.most));
-        return words.Value();
+        Variant value = words.Value();
+        if (!IsOfLimit(value, property.limit))
+            throw Error(std::string(property.name) + " is given " + std::string(KindOfValue(value)));
+        return value;
     } catch (const Error& error) {
         throw Error(std::string(error.what()) + ". " + std::string(property.name) + " takes "
                     + std::string(property.takes));
@@ -75,7 +105,7 @@ Variant PropertyValue(Words& words, const PropertyName& property)
 /// Some of the line as it was written, in quotes unless it starts with a string and so with its own.
 std::string AsWritten(std::string_view source)
 {
-    return source.starts_with('"') ? std::string(source) : Quoted(source);
+    return source.starts_with('"') ? Shown(source) : Quoted(source);
 }
 
 } // namespace
@@ -167,7 +197,9 @@ std::int64_t Words::Integer(std::int64_t least, std::int64_t most)
 ULONG Words::Colour()
 {
     const std::string_view word = Word();
-    if (!word.starts_with("0x") || word.size() != 10)
+    if (!word.starts_with("0x"))
+        throw Error(Quoted(word) + " is not a colour, which is written 0x and its eight digits, as 0xff0000ff");
+    if (word.size() != 10)
         throw Error(Quoted(word) + " is not a colour of all eight digits");
     return Parsed<ULONG>(word, word.substr(2), 16);
 }

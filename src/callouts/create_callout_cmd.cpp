@@ -35,13 +35,13 @@ void PutPart(IDrawObject2D& model, ParamId role, ICurve2D2* part)
 
 bool CCreateShapeCmd::ReadParams(const Params& params)
 {
-    const auto kind = params.Short(CreateShapeCmd_Param_MarkupType);
+    idParam_ = CreateShapeCmd_Param_ID;
     if (!params.RequireAny(CreateShapeCmd_Param_ID, address_.id)
-        || !params.RequireShort(CreateShapeCmd_Param_OverlayLevel, level_)
-        || !params.Require(CreateShapeCmd_Param_Page, address_.page) || !kind)
+        || !ReadLevel(params, CreateShapeCmd_Param_OverlayLevel)
+        || !params.Require(CreateShapeCmd_Param_Page, address_.page)
+        || !params.Require(CreateShapeCmd_Param_MarkupType, kind_))
         return false;
 
-    kind_ = *kind;
     for (const ParamId role : kRoles)
         if (const Variant* id = params.Find(role); id && id->vt != VT_EMPTY)
             parts_.push_back({role, {*id, address_.page}});
@@ -79,10 +79,21 @@ bool CCreateShapeCmd::Build(const CommandContext& context, IDrawObject2D3&)
 {
     std::set<MarkupId> taken;
     for (const Part& part : parts_) {
-        const auto curve = context.FindMarkup<ICurve2D2>(part.address);
-        if (!curve || !FitsRole(*curve, RoleOf(part.role)) || CalloutOf(*curve)
-            || !taken.insert(IdOf(curve.Get())).second || IsListedElsewhere(context, part))
-            return false;
+        const auto markup = context.FindMarkup(part.address);
+        const auto curve = Query<ICurve2D2>(markup);
+        if (!markup)
+            return Refuse(CommandCause_NoMarkup, part.role);
+        if (String unfit = WhyUnfitForRole(*markup, RoleOf(part.role)); !unfit.empty())
+            return Refuse(CommandCause_UnfitPart, part.role, std::move(unfit));
+        if (CalloutOf(*curve))
+            return Refuse(CommandCause_UnfitPart, part.role, u"a part of a callout, which no other callout can take");
+        if (!taken.insert(IdOf(curve.Get())).second)
+            return Refuse(CommandCause_UnfitPart, part.role,
+                          u"a markup that another parameter names as well, which takes one role only");
+        if (IsListedElsewhere(context, part))
+            return Refuse(CommandCause_UnfitPart, part.role,
+                          u"a markup listed on the shown sheet or with a record of its own, which a callout given no "
+                          u"page cannot take as a part");
     }
     // Where the parts stand, before the callout is drawn over them and before any leaves the list and moves up those
     // after it: its undo puts them back there.

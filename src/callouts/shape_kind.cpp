@@ -1,5 +1,9 @@
 #include "callouts/shape_kind.h"
 
+#include "interfaces/angle.h"
+#include "interfaces/custom_stamp.h"
+#include "interfaces/dimension.h"
+#include "interfaces/ellipse.h"
 #include "interfaces/polyline.h"
 #include "interfaces/rectangle.h"
 #include "interfaces/tag.h"
@@ -16,6 +20,42 @@ constexpr StringView kNames[] = {
     u"Rectangle Callout Polycloud", u"Circle Callout Polycloud", u"Triangle Callout Polycloud",
 };
 constexpr int kBodies = 3;
+
+/// What a markup is, for a sentence; the more particular kinds come first, as a text is also a rectangle.
+StringView KindWordOf(IUnknown& markup)
+{
+    if (Query<IShape2D>(&markup))
+        return u"a callout";
+    if (Query<IText2D>(&markup))
+        return u"a text";
+    if (Query<ITag>(&markup))
+        return u"a tag";
+    if (Query<IMeasureAngleData2D>(&markup))
+        return u"an angle";
+    if (Query<IDimension2D>(&markup))
+        return u"a measurement";
+    if (Query<IPolyline2D>(&markup))
+        return u"a polyline";
+    if (Query<IEllipse2D>(&markup))
+        return u"an ellipse";
+    if (Query<ICustomStamp2>(&markup))
+        return u"a stamp";
+    if (Query<IRectangle2D>(&markup))
+        return u"a rectangle";
+    return u"a markup";
+}
+
+StringView NameOfRole(PartRole role)
+{
+    switch (role) {
+    case PartRole::Body: return u"body";
+    case PartRole::Target: return u"target";
+    case PartRole::Leader: return u"leader";
+    case PartRole::AdditionalLeader: return u"additional leader";
+    case PartRole::Text: break;
+    }
+    return u"text";
+}
 constexpr int kFirstLabelPrefix = 2358;
 
 } // namespace
@@ -41,6 +81,18 @@ bool FitsRole(ICurve2D2& part, PartRole role)
     case PartRole::Text: return static_cast<bool>(Query<IText2D>(&part));
     }
     return false;
+}
+
+String WhyUnfitForRole(IUnknown& markup, PartRole role)
+{
+    const auto curve = Query<ICurve2D2>(&markup);
+    if (curve && FitsRole(*curve, role))
+        return {};
+    const bool fitsNone = !curve || (!FitsRole(*curve, PartRole::Body) && !FitsRole(*curve, PartRole::Text));
+    String why(KindWordOf(markup));
+    if (fitsNone)
+        return why + u", which a callout cannot take as a part";
+    return why.append(u", which a callout cannot take as its ").append(NameOfRole(role));
 }
 
 StringView NameOfKind(ShapeKind kind)

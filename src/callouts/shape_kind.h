@@ -31,6 +31,10 @@ enum class PartRole
 /// measurements of points.
 bool FitsRole(ICurve2D2& part, PartRole role);
 
+/// Why `markup` cannot take that role in a callout, completing "it names ...": what the markup is, and what the
+/// callout takes; empty where it fits the role.
+String WhyUnfitForRole(IUnknown& markup, PartRole role);
+
 /// The markup type in the records of that kind; empty for a number that is none.
 StringView NameOfKind(ShapeKind kind);
 

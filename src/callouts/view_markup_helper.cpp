@@ -123,7 +123,7 @@ String ViewMarkupHelper::NextViewLabel(IPage& page, StringView sheet) const
 
 bool ViewMarkupHelperCmd::ReadParams(const Params& params)
 {
-    params.Require(Cmd_Param_Page, sheet_);
+    params.Read(Cmd_Param_Page, sheet_);
     return true;
 }
 

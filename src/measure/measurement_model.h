@@ -23,7 +23,7 @@ class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2, publi
 {
 public:
     using Interfaces =
-        InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem, IPersistable2>;
+        InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem, IPersistable2, IFormatToolNeeds>;
 
     HRESULT PutReadout(BSTR readout) override;
     /// Goes by the pending readout, which the view has just set, and not by the model's own.

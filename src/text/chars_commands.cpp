@@ -47,7 +47,7 @@ Phrases PhrasesOfState(StringView state)
 
 bool CharsCommandImpl::ReadTarget(const Params& params, ParamId idParam, ParamId wrapperParam, ParamId pageParam)
 {
-    if (!params.Text(pageParam))
+    if (!params.RequireText(pageParam))
         return false;
     const bool hasId = ReadAddress(params, idParam, pageParam);
     const Variant* wrapper = params.Find(idParam) ? nullptr : params.Find(wrapperParam);
@@ -68,6 +68,8 @@ CharsCommandImpl::Target CharsCommandImpl::FindTarget(const CommandContext& cont
 bool CharsCommandImpl::Apply(const CommandContext& context)
 {
     const Target target = FindTarget(context);
+    if (!target.wrapper && !givenWrapper_)
+        NotesAbsence(context);
     if (!target.wrapper)
         return false;
     const Hidden hidden(context, target.text.Get());

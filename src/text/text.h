@@ -12,7 +12,7 @@ class CText2D : public CRectangle2DTempl<IText2D2, IText2DModify2>, public IText
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Text2D;
-    using Interfaces = InterfaceList<IText2D2, IText2DModify2, IIdMapItem, IPersistable2, ITextEdit2>;
+    using Interfaces = InterfaceList<IText2D2, IText2DModify2, IIdMapItem, IPersistable2, ITextEdit2, IFormatToolNeeds>;
     using ErrorInfoFor = IText2D;
 
     CText2D();
@@ -57,6 +57,7 @@ public:
     HRESULT FormatPropertyChanged(VARIANT property, VARIANT_BOOL* handled) override;
     HRESULT FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled) override;
     HRESULT IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled) override;
+    std::optional<std::vector<ToolNeed>> ToolNeedsOf(FormatPropertyType tool) override;
     HRESULT UpdateFormatsUI(ITextPhrase* phrase) override { return UpdateFormatsUI(Phrases{phrase}); }
     HRESULT UpdateFormatsUI(const Phrases& phrases) override;
 
@@ -86,6 +87,8 @@ public:
 
 private:
     MarkupTypeCode TypeCode() override { return typeCode_; }
+    /// Takes the kind from the record where it names one; false where there is no record.
+    bool FollowRecordKind();
     ComPtr<IDataChangeCommand> CreateCommandFor(const CloneTarget& target) override;
     PassThroughAttributes CloneAttributes() override;
     HRESULT ReadAttribute(StringView name, StringView value) override;

@@ -28,8 +28,8 @@ String OnOneLine(String text)
 bool CCreateTextCmd::ReadParams(const Params& params)
 {
     auto phrases = ParsePhrases(params.Text(CreateTextCmd_Param_Phrases).value_or(u""));
-    if (!phrases || !params.Text(Cmd_Param_Page) || !ReadAddress(params)
-        || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !params.Require(CreateTextCmd_Param_X, box_.x)
+    if (!phrases || !params.RequireText(Cmd_Param_Page) || !ReadAddress(params)
+        || !ReadLevel(params) || !params.Require(CreateTextCmd_Param_X, box_.x)
         || !params.Require(CreateTextCmd_Param_Y, box_.y))
         return false;
 
@@ -105,7 +105,7 @@ bool CModifyTextCmd::ReadParams(const Params& params)
     box_.height = params.Number(ModifyTextCmd_Param_Height).value_or(1);
     angle_ = params.Number(TextCmd_Param_Angle);
     keepsNewSize_ = params.Flag(ModifyTextCmd_Param_Leave_WL_MH) != VARIANT_TRUE;
-    return params.Text(Cmd_Param_Page) && ReadAddress(params) && ReadPlace(params);
+    return params.RequireText(Cmd_Param_Page) && ReadAddress(params) && ReadPlace(params);
 }
 
 bool CModifyTextCmd::ReadPlace(const Params& params)
@@ -121,7 +121,7 @@ bool CModifyTextCmd::ReadPlace(const Params& params)
 
 bool CModifyTextCmd::Apply(const CommandContext& context)
 {
-    const auto text = Query<ICommandViewState>(context.Get()) ? context.FindMarkup<IText2D>(address_) : nullptr;
+    const auto text = Query<ICommandViewState>(context.Get()) ? FindAddressed<IText2D>(context) : nullptr;
     const auto wrapper = text ? WrapperOf(*text) : nullptr;
     if (!wrapper)
         return false;

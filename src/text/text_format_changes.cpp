@@ -83,16 +83,36 @@ HRESULT CText2D::FormatPropertyChanging(VARIANT property, VARIANT_BOOL* handled)
     return S_OK;
 }
 
-HRESULT CText2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled)
+bool CText2D::FollowRecordKind()
 {
     const auto record = Record();
     if (!record)
-        return E_FAIL;
+        return false;
     // The offer follows the record's kind when it names one, and otherwise the kind last named, as it always has.
     if (record->Get(RecordField::Type) == markup_type::kText)
         typeCode_ = MarkupTypeCode::Text;
     else if (record->Get(RecordField::Type) == markup_type::kStamp)
         typeCode_ = MarkupTypeCode::Stamp;
+    return true;
+}
+
+/// The border's tools need a border that the set says is there; a stamp's text has no pattern of its own.
+std::optional<std::vector<CText2D::ToolNeed>> CText2D::ToolNeedsOf(FormatPropertyType tool)
+{
+    FollowRecordKind();
+    const bool isOfTheBorder = tool == FormatProperty_LineColor || tool == FormatProperty_LineWeight
+                               || (tool == FormatProperty_LinePattern && typeCode_ == MarkupTypeCode::Text);
+    if (isOfTheBorder)
+        return std::vector<ToolNeed>{{tool}, {FormatProperty_NoBorder, false}};
+    if (tool == FormatProperty_LinePattern)
+        return std::nullopt;
+    return CRectangle2DTempl::ToolNeedsOf(tool);
+}
+
+HRESULT CText2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BOOL* enabled)
+{
+    if (!FollowRecordKind())
+        return E_FAIL;
 
     // A set that says nothing of the border offers none of its properties, though the border is drawn.
     const bool offersBorder = FindProperty(Format(), FormatProperty_NoBorder) && HasBorder(Format());

@@ -696,12 +696,17 @@ do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)",
         ExpectToSurvive(1);
     }
 
-    // Parts made on no page are listed nowhere, and are its to take.
+    // Parts made on no page are listed nowhere, and are its to take; a script that leaves a markup so stops there.
     Restart();
-    EXPECT_EQ(HostErrorOf(R"(do CreatePolyline2DCmd 21=1 22=0 23="" 24=[1.0 1.0 2.0 2.0]
-do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)"),
-              "(no error)");
+    const std::string onNoPage = R"(do CreatePolyline2DCmd 21=1 22=0 23="" 24=[1.0 1.0 2.0 2.0]
+do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)";
+    std::vector<std::size_t> idle;
+    Run(onNoPage, idle);
+    EXPECT_THAT(idle, testing::IsEmpty());
     EXPECT_TRUE(IsSameObject(CalloutOf(*Model(1)), Model<IShape2D>(5)));
+    Restart();
+    EXPECT_EQ(HostErrorOf(onNoPage), "script:1: CreatePolyline2DCmd left the markup 1 on no sheet, where it is "
+                                     "neither listed nor saved: parameter 23 is not given, so it names no sheet");
 }
 
 // A text part whose own bold replaced the callout's loses its modifier when its phrases decide the bold, as it is

@@ -290,8 +290,11 @@ TEST_F(Note, NonsenseChangesNothing)
         EXPECT_EQ(PhraseList(), Texts{"Hello"}) << size;
         EXPECT_EQ(Box(), "1. 2. 3. 1. 1. 0") << size;
     }
-    Run(R"(do FormatPropertyChangeCmd 1=1 2="A1" Bold="NOVALUE")");
-    Run(R"(do FormatPropertyChangeCmd 1=1 2="A1" Fontface=5)");
+    // A script cannot give a named property a value of another type; the next test gives the library such values.
+    EXPECT_THAT(ErrorOf(R"(do FormatPropertyChangeCmd 1=1 2="A1" Bold="NOVALUE")"),
+                testing::EndsWith("Bold is given a string. Bold takes true or false"));
+    EXPECT_THAT(ErrorOf(R"(do FormatPropertyChangeCmd 1=1 2="A1" Fontface=5)"),
+                testing::EndsWith("Fontface is given an integer. Fontface takes a font's name as a \"string\""));
     EXPECT_EQ(PhraseList(), Texts{"Hello"});
 }
 

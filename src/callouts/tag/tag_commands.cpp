@@ -11,8 +11,13 @@ bool ReadFigure(const Params& params, TagFigure& figure)
     if (!params.Require(TagCmd_Param_Type, figure.type))
         return false;
     if (!HasCornerParams(params))
-        return params.Require(TagCmd_Param_Width, figure.width) && params.Require(TagCmd_Param_CenterX, figure.centre.x)
-               && params.Require(TagCmd_Param_CenterY, figure.centre.y);
+    {
+        Box frame;
+        return (params.Require(TagCmd_Param_Width, figure.width)
+                && params.Require(TagCmd_Param_CenterX, figure.centre.x)
+                && params.Require(TagCmd_Param_CenterY, figure.centre.y))
+               || ReadCornersGivenAmiss(params, frame);
+    }
 
     Box frame;
     if (!ReadCornerParams(params, frame))
@@ -33,7 +38,7 @@ void GiveFigure(ITagModify& tag, const TagFigure& figure)
 
 bool CCreateTagCmd::ReadParams(const Params& params)
 {
-    if (!ReadAddress(params) || !params.Text(Cmd_Param_Page) || !params.Require(Cmd_Param_OverlayLevel, level_)
+    if (!ReadAddress(params) || !params.RequireText(Cmd_Param_Page) || !params.Require(Cmd_Param_OverlayLevel, level_)
         || !ReadFigure(params, figure_))
         return false;
     visible_ = params.Flag(Cmd_Param_Visible).value_or(VARIANT_TRUE);
@@ -50,7 +55,7 @@ bool CCreateTagCmd::Build(const CommandContext&, IDrawObject2D3& model)
 
 bool CModifyTagCmd::ReadParams(const Params& params)
 {
-    return ReadAddress(params) && params.Text(Cmd_Param_Page) && ReadFigure(params, wanted_);
+    return ReadAddress(params) && params.RequireText(Cmd_Param_Page) && ReadFigure(params, wanted_);
 }
 
 void CModifyTagCmd::Assign(ITag& model, const TagFigure& figure) const

@@ -6,13 +6,15 @@ namespace vexal {
 
 bool CChangeIndexCmd::ReadParams(const Params& params)
 {
-    params.Require(ChangeIndexCmd_Param_SegmentIndex, wanted_.segmentIndex);
+    params.Read(ChangeIndexCmd_Param_SegmentIndex, wanted_.segmentIndex);
     return ReadAddress(params, ChangeIndexCmd_Param_ID, ChangeIndexCmd_Param_Page)
            && params.Require(ChangeIndexCmd_Param_NewIndex, wanted_.index);
 }
 
 bool CChangeIndexCmd::Apply(const CommandContext& context)
 {
+    if (!FindAddressed(context))
+        return false;
     const auto before = MoveTo(context, wanted_);
     before_ = before.value_or(before_);
     return before.has_value();

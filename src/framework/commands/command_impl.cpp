@@ -28,11 +28,29 @@ HRESULT IDataChangeCommandImpl::Execute(IUnknown* context)
         refusal_.reset();
         if (!paramsKept_)
             params_.ForgetReads();
-        if ((paramsKept_ || ReadParams(params_)) && Apply(CommandContext(context))) {
+        const bool isRead = paramsKept_ || ReadParams(params_);
+        if (!isRead)
+            RefuseUnmet();
+        if (isRead && Apply(CommandContext(context))) {
             hasActed_ = isApplied_ = true;
             refusal_.reset();
         }
     });
+}
+
+/// A reading that stopped at a required parameter, and noted nothing else, stopped for want of it.
+void IDataChangeCommandImpl::RefuseUnmet()
+{
+    const auto unmet = params_.LastUnmet();
+    if (!unmet)
+        return;
+    const Variant* given = params_.Find(unmet->id);
+    if (!given)
+        Refuse(CommandCause_MissingParam, unmet->id);
+    else if (given->vt != unmet->wanted)
+        Refuse(CommandCause_MistypedParam, unmet->id);
+    else
+        Refuse(CommandCause_UnfitValue, unmet->id, unmet->wanted == VT_R8 ? u"a finite number" : u"finite numbers");
 }
 
 // A command whose Execute did not act has nothing to take back or repeat, and reverting it anyway would undo a change
@@ -123,6 +141,11 @@ HRESULT IDataChangeCommandImpl::GetCause(CommandCause* cause, ParamId* param, BS
     });
 }
 
+std::optional<ParamId> IDataChangeCommandImpl::PageParam() const
+{
+    return pageParam_;
+}
+
 bool IDataChangeCommandImpl::Refuse(CommandCause cause, ParamId param, String detail)
 {
     if (!refusal_)
@@ -159,6 +182,39 @@ HRESULT IDataChangeCommandImpl::GetNamedMarkup(LONG index, VARIANT* id, VARIANT_
         *isNew = ToVariantBool(named[index].isNew);
         return ReturnVariant(named[index].id, id);
     });
+}
+
+} // namespace vexal
+
+namespace vexal {
+
+bool GeomCommandImpl::ReadNamedAddress(const Params& params)
+{
+    const ParamId pageParam = PageParam().value_or(Cmd_Param_Page);
+    if (!params.Require(pageParam, address_.page))
+        return false;
+    if (address_.page.empty())
+        return Refuse(CommandCause_NoPage, pageParam);
+    return ReadAddress(params, idParam_, pageParam);
+}
+
+ComPtr<IMarkupRecord> GeomCommandImpl::FindAddressedRecord(const CommandContext& context)
+{
+    auto record = context.FindRecord(address_);
+    if (!record && !NotesAbsence(context))
+        Refuse(CommandCause_NoRecord, idParam_);
+    return record;
+}
+
+bool GeomCommandImpl::NotesAbsence(const CommandContext& context)
+{
+    const auto page = context.QueryHostPage(address_.page);
+    if (!page)
+        return !Refuse(CommandCause_NoPage, PageParam().value_or(Cmd_Param_Page));
+    const MarkupId id = page->ResolveId(address_.id).value_or(0);
+    if (id == 0 || !page->GetItemModel(id))
+        return !Refuse(CommandCause_NoMarkup, idParam_);
+    return false;
 }
 
 } // namespace vexal

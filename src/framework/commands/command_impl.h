@@ -63,12 +63,17 @@ protected:
     /// that a reader or an `Apply` can return it.
     bool Refuse(CommandCause cause, ParamId param, String detail = {});
 
+    /// The parameter that names the page that the command changes; none for chatter.
+    std::optional<ParamId> PageParam() const;
+
     /// Makes later Executes use what has been read, whatever happens to the parameters.
     void KeepParamsAsRead() { paramsKept_ = true; }
 
     const Params& Parameters() const { return params_; }
 
 private:
+    void RefuseUnmet();
+
     Params params_;
     std::optional<ParamId> pageParam_;
     std::optional<std::pair<Bstr, Bstr>> viewState_;
@@ -93,14 +98,34 @@ protected:
     /// Reads the usual address: a required VT_I4 id and an optional page.
     bool ReadAddress(const Params& params, ParamId idParam = Cmd_Param_ID, ParamId pageParam = Cmd_Param_Page)
     {
+        idParam_ = idParam;
         address_.page = params.Text(pageParam).value_or(u"");
         return params.RequireId(idParam, address_.id);
     }
+
+    /// The address of a markup on a page that must be named, as a record is only there.
+    bool ReadNamedAddress(const Params& params);
+
+    /// The markup at the address as `I`; null, with the cause noted, where there is none.
+    template <class I = IDrawObject2D>
+    ComPtr<I> FindAddressed(const CommandContext& context)
+    {
+        auto found = context.FindMarkup<I>(address_);
+        if (!found)
+            NotesAbsence(context);
+        return found;
+    }
+    /// The record of the markup at the address; null, with the cause noted, where there is none.
+    ComPtr<IMarkupRecord> FindAddressedRecord(const CommandContext& context);
+
+    /// Whether the page or the markup of the address is not there, noting which.
+    bool NotesAbsence(const CommandContext& context);
 
     /// The markup is one to find; a command that makes it says so.
     std::vector<NamedMarkup> NamedMarkups() const override { return {{address_.id}}; }
 
     MarkupAddress address_;
+    ParamId idParam_ = Cmd_Param_ID; ///< the parameter that gives the address's id
 };
 
 } // namespace vexal

@@ -26,4 +26,13 @@ inline bool ReadCornerParams(const Params& params, Box& box)
     return IsFinite(second - first);
 }
 
+/// For a box that could not be read in its kind's own form: where the first corner is there, though not as a finite
+/// double, reads the corners, so that the reading is seen to stop at them. False either way.
+inline bool ReadCornersGivenAmiss(const Params& params, Box& box)
+{
+    if (params.Find(Cmd_Param_X1))
+        ReadCornerParams(params, box);
+    return false;
+}
+
 } // namespace vexal

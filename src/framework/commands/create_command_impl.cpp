@@ -28,11 +28,17 @@ String CreationNote(StringView reviewer)
 
 } // namespace
 
+bool CreateCommandImpl::ReadLevel(const Params& params, ParamId levelParam)
+{
+    levelParam_ = levelParam;
+    return params.RequireShort(levelParam, level_);
+}
+
 void CreateCommandImpl::ReadRecordParams(const Params& params, ParamId viewParam)
 {
-    params.Require(Cmd_Param_InstanceID, instanceId_);
-    params.Require(viewParam, viewText_);
-    params.Require(Cmd_Param_Label, label_);
+    params.Read(Cmd_Param_InstanceID, instanceId_);
+    params.Read(viewParam, viewText_);
+    params.Read(Cmd_Param_Label, label_);
 }
 
 VARIANT_BOOL CreateCommandImpl::ReadIsMarkup(const Params& params, ParamId id, StringView markupType)
@@ -108,8 +114,15 @@ bool CreateCommandImpl::Prepare(const CommandContext& context, IDrawObject2D3& m
     // Checked before the kind builds anything, so that a refused creation has nothing to take back.
     const auto page = context.QueryHostPage(address_.page);
     const auto id = page ? page->ResolveId(address_.id) : std::nullopt;
-    if (!id || page->GetItemModel(*id) || !context.GetCommandOverlay(level_))
-        return false;
+    if (!page)
+        return Refuse(CommandCause_NoPage, PageParam().value_or(Cmd_Param_Page));
+    if (!id)
+        return Refuse(CommandCause_UnfitValue, idParam_, u"a markup id, a whole number above 0");
+    if (page->GetItemModel(*id))
+        return Refuse(CommandCause_IdTaken, idParam_);
+    if (!context.GetCommandOverlay(level_))
+        return Refuse(CommandCause_UnfitValue, levelParam_,
+                      u"the level of one of the viewer's overlays for markups, which the grips' is not");
 
     model.put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
     const auto view = ViewOf(model);

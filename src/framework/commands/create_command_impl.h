@@ -32,6 +32,9 @@ protected:
     /// Runs on Undo, while the model is hidden but still whole.
     virtual void OnRemoving(const CommandContext&, IDrawObject2D3&) {}
 
+    /// Reads the overlay level of the new view, as the low 16 bits of a VT_I4.
+    bool ReadLevel(const Params& params, ParamId levelParam = Cmd_Param_OverlayLevel);
+
     /// Reads the instance id and view text of the record, and the label.
     void ReadRecordParams(const Params& params, ParamId viewParam = Cmd_Param_View);
 
@@ -62,6 +65,7 @@ protected:
     std::vector<NamedMarkup> NamedMarkups() const override { return {{address_.id, true}}; }
 
     int level_ = 0;
+    ParamId levelParam_ = Cmd_Param_OverlayLevel; ///< the parameter that gives `level_`
     bool saysIfMarkup_ = false;           ///< whether the caller said if the model is a markup
     VARIANT_BOOL visible_ = VARIANT_TRUE; ///< whether the new view is shown
     String label_;

@@ -78,7 +78,7 @@ bool CDeleteDrawObjectCmd::ReadParams(const Params& params)
 
 bool CDeleteDrawObjectCmd::Apply(const CommandContext& context)
 {
-    const auto model = context.FindMarkup(address_);
+    const auto model = FindAddressed(context);
     if (!model)
         return false;
     // Only a drag clone has no page, and nothing to come back. A real markup must leave its collection too.

@@ -37,7 +37,7 @@ FormatProperty* SetState(FormatProperties& format, FormatPropertyType type, cons
 
 bool CFormatPropertyChangeCmd::ReadParams(const Params& params)
 {
-    if (!ReadAddress(params) || !params.Text(Cmd_Param_Page))
+    if (!ReadAddress(params) || !params.RequireText(Cmd_Param_Page))
         return false;
     // Of several, the one with the highest id.
     std::optional<PropertyState> state;
@@ -65,9 +65,12 @@ bool CFormatPropertyChangeCmd::Reapply(const CommandContext& context)
 
 bool CFormatPropertyChangeCmd::Change(const CommandContext& context, const std::optional<TextSnapshot>& made)
 {
-    const auto model = context.FindMarkup(address_);
-    if (!model || !FindProperty(FormatOf(*model), type_))
+    const auto model = FindAddressed(context);
+    if (!model)
         return false;
+    if (!FindProperty(FormatOf(*model), type_))
+        return Refuse(CommandCause_UnfitValue, type_,
+                      u"a format property that the markup holds, which keeps only those that it was created with");
     before_ = StatesOf(FormatOf(*model));
     textBefore_ = TextSnapshot::Of(*model);
     keepsTextBox_ = textBefore_ && (keepsTextBox_ || textBefore_->WasTakenInEdit());

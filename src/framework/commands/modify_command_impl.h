@@ -22,7 +22,7 @@ protected:
 private:
     bool Apply(const CommandContext& context) final
     {
-        const auto model = context.FindMarkup<Model>(address_);
+        const auto model = this->template FindAddressed<Model>(context);
         if (!model)
             return false;
         before_ = StateOf(*model);

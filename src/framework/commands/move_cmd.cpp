@@ -10,7 +10,7 @@ bool CMoveCmd::ReadParams(const Params& params)
 
 bool CMoveCmd::Apply(const CommandContext& context)
 {
-    return MoveBy(context, delta_, HiddenView::Then::ShowIt);
+    return FindAddressed(context) && MoveBy(context, delta_, HiddenView::Then::ShowIt);
 }
 
 /// Moves back before the view is hidden, and redraws a callout's part through its callout.

@@ -129,6 +129,8 @@ bool Params::RequireAny(ParamId id, Variant& value) const
     const Variant* found = Find(id);
     if (found)
         value = *found;
+    else
+        unmet_ = Unmet{id, VT_EMPTY};
     return found != nullptr;
 }
 
@@ -150,6 +152,7 @@ void Params::ForgetReads()
     for (const Stored& stored : params_)
         stored.reading = {};
     misreadings_ = 0;
+    unmet_.reset();
 }
 
 ComPtr<IDataChangeCommand> MakeCommand(const ClassInfo& commandClass, std::initializer_list<Param> params)

@@ -36,14 +36,42 @@ public:
     /// A VT_SAFEARRAY of doubles, valid until the parameter is set again.
     std::optional<std::span<const double>> Numbers(ParamId id) const;
 
-    /// Each stores the parameter and answers true, or leaves `value` alone and answers false.
-    bool Require(ParamId id, String& value) const { return Take(Text(id), value); }
-    bool Require(ParamId id, double& value) const { return Take(Number(id), value); }
-    bool Require(ParamId id, LONG& value) const { return Take(Integer(id), value); }
-    bool RequireShort(ParamId id, int& value) const { return Take(ShortInteger(id), value); }
+    /// Each stores the parameter and answers true, or leaves `value` alone, notes the parameter as unmet and answers
+    /// false.
+    bool Require(ParamId id, String& value) const { return Take(id, VT_BSTR, Text(id), value); }
+    bool Require(ParamId id, double& value) const { return Take(id, VT_R8, Number(id), value); }
+    bool Require(ParamId id, LONG& value) const { return Take(id, VT_I4, Integer(id), value); }
+    bool RequireShort(ParamId id, int& value) const { return Take(id, VT_I4, ShortInteger(id), value); }
+    bool Require(ParamId id, std::int16_t& value) const { return Take(id, VT_I2, Short(id), value); }
+    bool Require(ParamId id, std::span<const double>& value) const
+    {
+        return Take(id, VT_SAFEARRAY, Numbers(id), value);
+    }
     /// A VT_I4 that the page is to turn into a markup id.
-    bool RequireId(ParamId id, Variant& value) const { return Take(Integer(id), value); }
+    bool RequireId(ParamId id, Variant& value) const { return Take(id, VT_I4, Integer(id), value); }
     bool RequireAny(ParamId id, Variant& value) const;
+    /// A VT_BSTR that must be there, though it may be empty.
+    bool RequireText(ParamId id) const
+    {
+        StringView given;
+        return Take(id, VT_BSTR, Text(id), given);
+    }
+
+    /// Each stores a parameter that may be left out, where it is there in its type; answers whether it was.
+    bool Read(ParamId id, String& value) const { return Take(Text(id), value); }
+    bool Read(ParamId id, double& value) const { return Take(Number(id), value); }
+    bool Read(ParamId id, LONG& value) const { return Take(Integer(id), value); }
+    bool ReadShort(ParamId id, int& value) const { return Take(ShortInteger(id), value); }
+
+    /// A required parameter that a reader did not find in its type, and the type that it wanted.
+    struct Unmet
+    {
+        ParamId id;
+        VARTYPE wanted;
+    };
+    /// The required parameter that the last failed `Require` asked for since `ForgetReads`: in a chain of them, the
+    /// one that stopped the reading.
+    std::optional<Unmet> LastUnmet() const { return unmet_; }
 
     /// The parameters that a reader asked for in one type and found in another, in the order of asking: where a
     /// command that changed nothing was misled. A parameter that some reader took in its own type is not among them.
@@ -58,6 +86,13 @@ private:
         if (found)
             value = *found;
         return found.has_value();
+    }
+    template <class Found, class Value>
+    bool Take(ParamId id, VARTYPE wanted, const std::optional<Found>& found, Value& value) const
+    {
+        if (!found)
+            unmet_ = Unmet{id, wanted};
+        return Take(found, value);
     }
 
     /// What the readers made of a parameter since the record began; a record beside the value, so readers stay const.
@@ -81,6 +116,7 @@ private:
     /// Where each id lies in `params_`, kept once there are more than a few.
     std::unordered_map<ParamId, std::size_t> positions_;
     mutable std::uint32_t misreadings_ = 0;
+    mutable std::optional<Unmet> unmet_;
 };
 
 /// A new command of the library with these parameters; null when it cannot be made.

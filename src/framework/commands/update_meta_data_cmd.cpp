@@ -14,11 +14,21 @@ constexpr std::pair<StringView, RecordField> kPlainFields[] = {
     {u"Status", RecordField::Status}, {u"_Version", RecordField::Version}, {u"_view", RecordField::View},
 };
 
-/// The fields that the command knows; it changes nothing for any other name.
+/// The fields that the command knows, in the order of their names; it changes nothing for any other name.
+constexpr StringView kFields[] = {u"Author", u"Label", u"Modified", u"Name", u"Notes", u"Status", u"_Version", u"_view"};
+
 bool IsAField(StringView name)
 {
-    return name == u"Label" || name == u"Modified"
-           || std::ranges::any_of(kPlainFields, [&](const auto& plain) { return plain.first == name; });
+    return std::ranges::find(kFields, name) != std::end(kFields);
+}
+
+/// "one of A, B and C", for the cause of a refusal.
+String OneOfTheFields()
+{
+    String words = u"one of ";
+    for (std::size_t at = 0; at < std::size(kFields); ++at)
+        words.append(at == 0 ? u"" : at + 1 == std::size(kFields) ? u" and " : u", ").append(kFields[at]);
+    return words;
 }
 
 /// Whether `label` starts with the first word of `defaultLabel`, and so is a default label already.
@@ -41,13 +51,16 @@ void NotifyChange(const CommandContext& context)
 bool CUpdateMetaDataCmd::ReadParams(const Params& params)
 {
     isReadoutName_ = params.Flag(UpdateMetaDataCmd_Param_IsReadoutName) == VARIANT_TRUE;
-    return ReadAddress(params) && !address_.page.empty() && params.Require(UpdateMetaDataCmd_Param_Field, field_)
-           && (field_ == u"Modified" || params.Require(UpdateMetaDataCmd_Param_Value, value_));
+    if (!ReadNamedAddress(params) || !params.Require(UpdateMetaDataCmd_Param_Field, field_))
+        return false;
+    if (!IsAField(field_))
+        return Refuse(CommandCause_UnfitValue, UpdateMetaDataCmd_Param_Field, OneOfTheFields());
+    return field_ == u"Modified" || params.Require(UpdateMetaDataCmd_Param_Value, value_);
 }
 
 bool CUpdateMetaDataCmd::Apply(const CommandContext& context)
 {
-    const auto record = IsAField(field_) ? context.FindRecord(address_) : nullptr;
+    const auto record = FindAddressedRecord(context);
     if (!record)
         return false;
     before_ = {{RecordField::ModificationStamp, String(record->Get(RecordField::ModificationStamp))}};

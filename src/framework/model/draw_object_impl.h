@@ -6,6 +6,7 @@
 #include "framework/model/model_access.h"
 #include "framework/model/pass_through_attributes.h"
 #include "framework/model/persistable_impl.h"
+#include "interfaces/format_tool_needs.h"
 #include "platform/com/activation.h"
 #include "platform/com/com_object.h"
 
@@ -25,10 +26,29 @@ struct ModelKind
 /// What every model has, curve or callout: view, control, parent, format, lock and the frame of its XML element.
 /// `I` is the kind's model interface and `IModify` its changing side.
 template <class I, class IModify>
-class DrawObjectImpl : public I, public IModify, public CIdMapItemImpl, public CPersistableImpl
+class DrawObjectImpl : public I, public IModify, public CIdMapItemImpl, public CPersistableImpl, public IFormatToolNeeds
 {
 public:
-    using Interfaces = InterfaceList<I, IModify, IIdMapItem, IPersistable2>;
+    using Interfaces = InterfaceList<I, IModify, IIdMapItem, IPersistable2, IFormatToolNeeds>;
+
+    HRESULT TakesTool(FormatPropertyType tool, VARIANT_BOOL* takes) override
+    {
+        return takes ? Guarded([&] { return Return(ToVariantBool(ToolNeedsOf(tool).has_value()), takes); }) : E_POINTER;
+    }
+
+    HRESULT GetToolNeed(FormatPropertyType tool, LONG index, FormatPropertyType* property, VARIANT* value) override
+    {
+        if (!property || !value)
+            return E_POINTER;
+        return Guarded([&] {
+            const auto needs = ToolNeedsOf(tool).value_or(std::vector<ToolNeed>{});
+            if (index < 0 || static_cast<std::size_t>(index) >= needs.size())
+                return S_FALSE;
+            const ToolNeed& need = needs[index];
+            *property = need.property;
+            return need.flag ? ReturnVariant(Variant::Bool(*need.flag), value) : S_OK;
+        });
+    }
 
     void FinalRelease() { Close(); }
 
@@ -190,6 +210,20 @@ public:
     }
 
 protected:
+    /// A format property that a format tool needs, and the flag that it must hold; any value where that is none.
+    struct ToolNeed
+    {
+        FormatPropertyType property;
+        std::optional<bool> flag{};
+    };
+    /// The format properties that a markup of this kind and shape is to be created with for the tool that changes
+    /// `tool` to work on it; none where no such markup takes the tool. A markup offers a property that it holds,
+    /// enabled, unless its kind says otherwise.
+    virtual std::optional<std::vector<ToolNeed>> ToolNeedsOf(FormatPropertyType tool)
+    {
+        return std::vector{ToolNeed{tool}};
+    }
+
     explicit DrawObjectImpl(const ModelKind& kind) : kind_(kind) {}
 
     virtual const ClassInfo& ControlClass() { return kind_.control; }

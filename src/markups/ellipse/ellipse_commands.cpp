@@ -22,10 +22,11 @@ bool ReadShape(const Params& params, Box& box, double& major, double& minor)
     minor = givenMinor.value_or(0);
     box.width = 2 * major;
     box.height = 2 * minor;
-    return givenMajor && givenMinor && IsFinite({major, minor})
-           && params.Require(EllipseCmd_Param_CenterX, box.centre.x)
-           && params.Require(EllipseCmd_Param_CenterY, box.centre.y)
-           && params.Require(Cmd_Param_Rotation, box.rotation);
+    return (givenMajor && givenMinor && IsFinite({major, minor})
+            && params.Require(EllipseCmd_Param_CenterX, box.centre.x)
+            && params.Require(EllipseCmd_Param_CenterY, box.centre.y)
+            && params.Require(Cmd_Param_Rotation, box.rotation))
+           || ReadCornersGivenAmiss(params, box);
 }
 
 /// A new ellipse needs a box that holds twice its radii.
@@ -54,7 +55,7 @@ void GiveBox(IUnknown& model, const PivotedBox& state)
 
 bool CCreateEllipse2DCmd::ReadParams(const Params& params)
 {
-    if (!ReadAddress(params) || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !ReadBox(params, box_))
+    if (!ReadAddress(params) || !ReadLevel(params) || !ReadBox(params, box_))
         return false;
     ReadRecordParams(params);
     visible_ = ReadVisible(params);

@@ -23,6 +23,36 @@ constexpr FormatPropertyType kLineProperties[] = {FormatProperty_LineColor, Form
                                                   FormatProperty_LinePattern, FormatProperty_StartArrowStyle,
                                                   FormatProperty_EndArrowStyle};
 
+/// Which tools a "Polyline" offers by its shape, open or closed; a closed one offers some of them only while a flag
+/// of its set is off, and none where the set holds no such flag.
+struct ShapeRule
+{
+    FormatPropertyType tool;
+    bool whileOpen;
+    bool onceClosed;
+    FormatPropertyType closedWhileOff = FormatProperty_None;
+};
+constexpr ShapeRule kShapeRules[] = {
+    {FormatProperty_LineColor, true, true, FormatProperty_NoBorder},
+    {FormatProperty_LineWeight, true, true, FormatProperty_NoBorder},
+    {FormatProperty_LinePattern, true, true, FormatProperty_NoBorder},
+    {FormatProperty_FillColor, false, true},
+    {FormatProperty_NoFill, false, true},
+    {FormatProperty_NoBorder, false, true},
+    {FormatProperty_StartArrowStyle, true, false},
+    {FormatProperty_EndArrowStyle, true, false},
+    {FormatProperty_NoTransparency, false, true, FormatProperty_NoFill},
+};
+
+const ShapeRule* ShapeRuleOf(FormatPropertyType tool)
+{
+    const auto* rule = std::ranges::find(kShapeRules, tool, &ShapeRule::tool);
+    return rule == std::end(kShapeRules) ? nullptr : rule;
+}
+
+/// How far apart the ends of a polyline may lie for it to count as closed.
+constexpr double kLooksClosed = 0.05;
+
 /// Old files offered a line what only a closed shape has, and not its pattern and arrowheads.
 void UpgradeOldLine(FormatProperties& format)
 {
@@ -71,25 +101,32 @@ HRESULT CPolyline2D::IsFormatPropertyEnabled(FormatPropertyType type, VARIANT_BO
 
 std::optional<bool> CPolyline2D::IsEnabledByShape(FormatPropertyType type)
 {
-    constexpr double kLooksClosed = 0.05;
+    const ShapeRule* rule = ShapeRuleOf(type);
+    if (!rule)
+        return std::nullopt;
     const bool isClosed = IsClosed(points_, kLooksClosed);
-    const auto isOff = [&](FormatPropertyType flag) -> std::optional<bool> {
-        FormatProperty* property = OwnProperty(flag);
-        return property ? std::optional(NumberIn(ValueOf(*property)) != VARIANT_TRUE) : std::nullopt;
-    };
+    if (!(isClosed ? rule->onceClosed : rule->whileOpen))
+        return false;
+    if (!isClosed || rule->closedWhileOff == FormatProperty_None)
+        return true;
+    FormatProperty* flag = OwnProperty(rule->closedWhileOff);
+    return flag ? std::optional(NumberIn(ValueOf(*flag)) != VARIANT_TRUE) : std::nullopt;
+}
 
-    switch (type) {
-    case FormatProperty_LineColor:
-    case FormatProperty_LineWeight:
-    case FormatProperty_LinePattern: return isClosed ? isOff(FormatProperty_NoBorder) : true;
-    case FormatProperty_FillColor:
-    case FormatProperty_NoFill:
-    case FormatProperty_NoBorder: return isClosed;
-    case FormatProperty_StartArrowStyle:
-    case FormatProperty_EndArrowStyle: return !isClosed;
-    case FormatProperty_NoTransparency: return isClosed ? isOff(FormatProperty_NoFill) : false;
-    default: return std::nullopt;
-    }
+/// Made with the tool's property and with the flag that a closed one needs off, a "Polyline" takes each tool that its
+/// shape offers.
+std::optional<std::vector<CPolyline2D::ToolNeed>> CPolyline2D::ToolNeedsOf(FormatPropertyType tool)
+{
+    const ShapeRule* rule = MarkupTypeOf(*this) == markup_type::kPolyline ? ShapeRuleOf(tool) : nullptr;
+    if (!rule)
+        return CPolyline2DTemplate::ToolNeedsOf(tool);
+    const bool isClosed = IsClosed(points_, kLooksClosed);
+    if (!(isClosed ? rule->onceClosed : rule->whileOpen))
+        return std::nullopt;
+    std::vector needs{ToolNeed{tool}};
+    if (isClosed && rule->closedWhileOff != FormatProperty_None)
+        needs.push_back({rule->closedWhileOff, false});
+    return needs;
 }
 
 void CPolyline2D::OnFormatChanged(FormatProperty& changed)

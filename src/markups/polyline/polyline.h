@@ -10,7 +10,7 @@ class CPolyline2D : public CPolyline2DTemplate, public IPolyline2DRole
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Polyline2D;
-    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IIdMapItem, IPersistable2, IPolyline2DRole>;
+    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IIdMapItem, IPersistable2, IPolyline2DRole, IFormatToolNeeds>;
 
     CPolyline2D();
 
@@ -34,6 +34,7 @@ private:
 
     /// A "Polyline" offers arrowheads while it is open and a fill once it is closed. None where that does not decide.
     std::optional<bool> IsEnabledByShape(FormatPropertyType type);
+    std::optional<std::vector<ToolNeed>> ToolNeedsOf(FormatPropertyType tool) override;
 
     Polyline2DRole role_ = Polyline2DRole_None;
     MarkupTypeCode typeCode_ = MarkupTypeCode::Polyline; ///< of the last markup type that has one

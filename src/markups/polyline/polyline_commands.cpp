@@ -30,10 +30,11 @@ const Measurement* MeasurementOf(int kind)
 
 bool ReadPageAndPoints(const Params& params, std::vector<Point>& points)
 {
-    const auto coordinates = params.Numbers(PolylineCmd_Param_Points);
-    if (coordinates)
-        points = PointsFrom(*coordinates);
-    return coordinates && params.Text(PolylineCmd_Param_Page);
+    std::span<const double> coordinates;
+    if (!params.Require(PolylineCmd_Param_Points, coordinates))
+        return false;
+    points = PointsFrom(coordinates);
+    return params.RequireText(PolylineCmd_Param_Page);
 }
 
 constexpr std::size_t kLengthPoints = 3;
@@ -64,15 +65,15 @@ bool KeepsPlacedLabel(IPolyline2D& model, std::span<const Point> points)
 bool CCreatePolyline2DCmd::ReadParams(const Params& params)
 {
     if (!ReadAddress(params, PolylineCmd_Param_ID, PolylineCmd_Param_Page) || !ReadPageAndPoints(params, points_)
-        || !params.RequireShort(PolylineCmd_Param_OverlayLevel, level_))
+        || !ReadLevel(params, PolylineCmd_Param_OverlayLevel))
         return false;
 
     ReadRecordParams(params);
-    params.RequireShort(PolylineCmd_Param_Cloud, cloud_);
-    params.RequireShort(PolylineCmd_Param_Kind, kind_);
-    params.RequireShort(PolylineCmd_Param_Role, role_);
-    params.Require(PolylineCmd_Param_Rotation, rotation_);
-    params.Require(Cmd_Param_MarkupType, markupType_);
+    params.ReadShort(PolylineCmd_Param_Cloud, cloud_);
+    params.ReadShort(PolylineCmd_Param_Kind, kind_);
+    params.ReadShort(PolylineCmd_Param_Role, role_);
+    params.Read(PolylineCmd_Param_Rotation, rotation_);
+    params.Read(Cmd_Param_MarkupType, markupType_);
     visible_ = params.Flag(PolylineCmd_Param_Visible).value_or(VARIANT_TRUE);
     isSketch_ = params.Flag(PolylineCmd_Param_IsSketch).value_or(VARIANT_FALSE);
     doAddLabel_ = params.Flag(PolylineCmd_Param_DoAddLabel).value_or(VARIANT_TRUE);

@@ -9,10 +9,11 @@ bool ReadBox(const Params& params, Box& box)
 {
     if (HasCornerParams(params))
         return ReadCornerParams(params, box);
-    return params.Require(RectangleCmd_Param_Width, box.width) && params.Require(RectangleCmd_Param_Height, box.height)
-           && params.Require(RectangleCmd_Param_CenterX, box.centre.x)
-           && params.Require(RectangleCmd_Param_CenterY, box.centre.y)
-           && params.Require(RectangleCmd_Param_Rotation, box.rotation);
+    return (params.Require(RectangleCmd_Param_Width, box.width) && params.Require(RectangleCmd_Param_Height, box.height)
+            && params.Require(RectangleCmd_Param_CenterX, box.centre.x)
+            && params.Require(RectangleCmd_Param_CenterY, box.centre.y)
+            && params.Require(RectangleCmd_Param_Rotation, box.rotation))
+           || ReadCornersGivenAmiss(params, box);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ void GiveBox(IRectangle2DModify2& rectangle, const PivotedBox& state)
 
 bool CCreateRectangleCmd::ReadParams(const Params& params)
 {
-    if (!ReadAddress(params) || !params.RequireShort(Cmd_Param_OverlayLevel, level_) || !ReadBox(params, box_))
+    if (!ReadAddress(params) || !ReadLevel(params) || !ReadBox(params, box_))
         return false;
 
     ReadRecordParams(params);

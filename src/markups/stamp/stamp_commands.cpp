@@ -22,8 +22,9 @@ Placement ReadPlacement(const Params& params)
 
 bool CCreateCustomStampCmd::ReadParams(const Params& params)
 {
+    idParam_ = CustomStampCmd_Param_ID;
     if (!params.RequireAny(CustomStampCmd_Param_ID, address_.id)
-        || !params.RequireShort(CustomStampCmd_Param_OverlayLevel, level_)
+        || !ReadLevel(params, CustomStampCmd_Param_OverlayLevel)
         || !params.Require(CustomStampCmd_Param_Page, address_.page)
         || !params.Require(CustomStampCmd_Param_StampResourceID, stampId_))
         return false;

@@ -16,7 +16,7 @@ class CAngle2D : public CCurve2DImpl<ICurve2D2, IDrawObjectModify2D2>,
 public:
     static constexpr const ClassInfo& kClass = classes::Angle2D;
     using Interfaces = InterfaceList<ICurve2D2, IIdMapItem, IPersistable2, IDrawObjectModify2D2, IDimension2D2,
-                                     IDimensionState, IMeasureAngleData2D>;
+                                     IDimensionState, IMeasureAngleData2D, IFormatToolNeeds>;
     using ErrorInfoFor = IDimension2D2;
 
     CAngle2D();

@@ -2,6 +2,7 @@
 #include "interfaces/classes.h"
 #include "interfaces/command_outcome.h"
 #include "interfaces/command_refusal.h"
+#include "interfaces/format_tool_needs.h"
 #include "support/review.h"
 
 namespace vexal {
@@ -244,6 +245,88 @@ TEST_F(CommonCommands, SayWhatTheyRead)
     EXPECT_EQ(outcome->GetCause(&cause, &id, nullptr), E_POINTER);
     EXPECT_EQ(outcome->GetCause(&cause, &id, detail.Out()), S_FALSE);
     EXPECT_EQ(cause, CommandCause_None);
+}
+
+/// Why a command changed nothing, as the command itself notes it: the first cause that stopped it, with its parameter
+/// and the library's own words; none once it acts.
+TEST_F(CommonCommands, NoteTheCauseThatStoppedThem)
+{
+    struct Case
+    {
+        ComPtr<IDataChangeCommand> command;
+        CommandCause cause;
+        ParamId param;
+        std::u16string detail;
+    };
+    using Param = std::pair<ParamId, Variant>;
+    const auto rectangle = [](const Param& changed) {
+        std::vector<Param> params = {{1, 4},   {2, u"A1"}, {3, 0},   {122, u"Rectangle"},
+                                     {4, 2.0}, {5, 2.0},   {6, 3.0}, {7, 3.0},           {8, 0.0}};
+        std::ranges::find(params, changed.first, &Param::first)->second = changed.second;
+        return host::NewCommand(classes::CreateRectangleCmd.progId, params);
+    };
+    const Case cases[] = {
+        {rectangle({3, 2}), CommandCause_UnfitValue, 3,
+         u"the level of one of the viewer's overlays for markups, which the grips' is not"},
+        {rectangle({1, 1}), CommandCause_IdTaken, 1, u""},
+        {rectangle({1, 0}), CommandCause_UnfitValue, 1, u"a markup id, a whole number above 0"},
+        {rectangle({2, u"B9"}), CommandCause_NoPage, 2, u""},
+        {rectangle({6, 3}), CommandCause_MistypedParam, 6, u""},
+        {host::NewCommand(classes::MoveCmd, {{1, 7}, {4, u"A1"}, {2, 1.0}, {3, 0.0}}), CommandCause_NoMarkup, 1, u""},
+        {host::NewCommand(classes::MoveCmd, {{1, 1}, {4, u"A1"}, {3, 0.0}}), CommandCause_MissingParam, 2, u""},
+        {host::NewCommand(classes::UpdateMetaDataCmd, {{1, 1}, {2, u""}, {100, u"Name"}, {101, u"Door"}}),
+         CommandCause_NoPage, 2, u""},
+        {host::NewCommand(classes::UpdateMetaDataCmd, {{1, 1}, {2, u"A1"}, {100, u"Lable"}, {101, u"Door"}}),
+         CommandCause_UnfitValue, 100, u"one of Author, Label, Modified, Name, Notes, Status, _Version and _view"},
+        {host::NewCommand(classes::CreateShapeCmd, {{21, 4}, {22, 0}, {23, u"A1"}, {30, std::int16_t{3}}, {27, 1}}),
+         CommandCause_UnfitPart, 27, u"a rectangle, which a callout cannot take as its text"},
+    };
+    for (const Case& test : cases) {
+        Viewer().Transmit(test.command);
+        const auto refusal = Query<ICommandRefusal>(test.command);
+        CommandCause cause = CommandCause_None;
+        ParamId param = 0;
+        Bstr detail;
+        EXPECT_EQ(refusal->GetCause(&cause, &param, detail.Out()), S_OK) << int(test.cause);
+        EXPECT_EQ(std::tuple(cause, param, std::u16string(detail.View())),
+                  std::tuple(test.cause, test.param, test.detail));
+    }
+
+    // A command that acts at its next Execute has no cause left.
+    const auto move = host::NewCommand(classes::MoveCmd, {{1, 9}, {4, u"A1"}, {2, 1.0}, {3, 0.0}});
+    Viewer().Transmit(move);
+    Run(R"(do CreateRectangleCmd 1=9 2="A1" 3=0 122="Rectangle" 4=2.0 5=2.0 6=3.0 7=3.0 8=0.0)");
+    Viewer().Transmit(move);
+    EXPECT_EQ(GetValue(*Query<ICommandOutcome>(move), &ICommandOutcome::get_HasActed), VARIANT_TRUE);
+    CommandCause cause = CommandCause_NoMarkup;
+    ParamId param = 1;
+    Bstr detail;
+    EXPECT_EQ(Query<ICommandRefusal>(move)->GetCause(&cause, &param, detail.Out()), S_FALSE);
+    EXPECT_EQ(cause, CommandCause_None);
+}
+
+/// What a markup of each kind and shape is to be created with for a format tool to work; its entry points keep the
+/// library's rules for null pointers.
+TEST_F(CommonCommands, SayWhatFormatToolsNeed)
+{
+    Run(R"(do CreatePolyline2DCmd 21=5 22=0 23="A1" 122="Polyline" 24=[6 1 9 1 9 3])");
+    const auto needs = Query<IFormatToolNeeds>(Sheet().Models().GetItemModel(5));
+    ASSERT_TRUE(needs);
+    VARIANT_BOOL takes = VARIANT_TRUE;
+    EXPECT_EQ(needs->TakesTool(FormatProperty_FillColor, &takes), S_OK);
+    EXPECT_EQ(takes, VARIANT_FALSE);
+    EXPECT_EQ(needs->TakesTool(FormatProperty_EndArrowStyle, &takes), S_OK);
+    EXPECT_EQ(takes, VARIANT_TRUE);
+    FormatPropertyType property = FormatProperty_None;
+    Variant value;
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_EndArrowStyle, 0, &property, value.Out()), S_OK);
+    EXPECT_EQ(property, FormatProperty_EndArrowStyle);
+    EXPECT_EQ(value.vt, VT_EMPTY);
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_EndArrowStyle, 1, &property, value.Out()), S_FALSE);
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, &property, value.Out()), S_FALSE);
+    EXPECT_EQ(needs->TakesTool(FormatProperty_FillColor, nullptr), E_POINTER);
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, nullptr, value.Out()), E_POINTER);
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, &property, nullptr), E_POINTER);
 }
 
 } // namespace

@@ -126,12 +126,13 @@ TEST_F(Editing, AFormatToolThatChangesNothingSaysWhy)
     const std::string saved = Saved();
     // A rectangle offers what it holds, so one made without a font size is told how to get one.
     EXPECT_THAT(ErrorOf("format 10163"),
-                HasSubstr("no selected markup holds Fontsize: a markup keeps only the format properties that it was "
-                          "created with, so give it one by creating it with Fontsize=VALUE"));
+                HasSubstr("no selected markup takes Fontsize: a markup keeps only the format properties that it was "
+                          "created with, and one of that kind and shape takes the tool when it is created with "
+                          "Fontsize=VALUE among"));
     EXPECT_THAT(ErrorOf("format 21011"),
-                HasSubstr("no selected markup holds LinePattern: a markup keeps only the format "
-                          "properties that it was created with, so give it one by creating it "
-                          "with LinePattern=VALUE"));
+                HasSubstr("no selected markup takes LinePattern: a markup keeps only the format properties that it "
+                          "was created with, and one of that kind and shape takes the tool when it is created with "
+                          "LinePattern=VALUE among"));
     EXPECT_THAT(ErrorOf("click 20 20\nformat 1508 0x00000000"), HasSubstr("nothing is selected"));
     EXPECT_EQ(Saved(), saved);
 }

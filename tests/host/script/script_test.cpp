@@ -2,6 +2,7 @@
 #include "support/review.h"
 
 #include <fcntl.h>
+#include <map>
 #include <unistd.h>
 
 namespace vexal {
@@ -24,7 +25,7 @@ std::string CheckList(std::string_view command)
            + "new markup's id is free";
 }
 
-TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheHostSees)
+TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheLibraryNoted)
 {
     const std::string square(kSquare);
     const std::string later = R"(do CreateRectangleCmd 1=50 2="A1" 3=0 4=5.0 5=5.0 6=6.0 7=6.0 8=0.0)";
@@ -34,47 +35,78 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheH
         do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 15 4 15 6 13]
         do CreateShapeCmd 21=9 22=0 23="A1" 30=1s 25=6 26=7
         end)";
-    const std::string unfitPart =
-        ". A callout takes no ellipse, stamp or angle as a part, nor a callout or a part of one";
-    const std::string removesLeader = ". A leader is taken away only where its undo can draw it again: from two "
-                                      "points of 26 at the least, on a level that a leader can be drawn on";
+    const std::string line = R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0])";
+    const std::string fields = "one of Author, Label, Modified, Name, Notes, Status, _Version and _view";
     for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
              {square + "\n" + R"(do CreateRectangleCmd 1=2 2="A1" 3=0 4=1 5=2.0 6=3.0 7=3.0 8=0.0)",
               "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted"},
              {square + "\n" + R"(do MoveCmd 1=1 4="A1" 2=1 3=0.0)",
               "2: MoveCmd changed nothing: parameter 2 is an I4 where an R8 (2.0) is wanted"},
              {square + "\n" + R"(do CreateRectangleCmd 1=2 2="B9" 3=0 4=5.0 5=2.0 6=3.0 7=3.0 8=0.0)",
-              "2: CreateRectangleCmd changed nothing: the sheet \"B9\" is not there"},
-             {square + "\n" + square, "2: CreateRectangleCmd changed nothing: the id 1 is taken"},
-             {R"(do MoveCmd 1=99 4="A1" 2=1.0 3=0.0)", "1: MoveCmd changed nothing: no markup has the id 99"},
+              "2: CreateRectangleCmd changed nothing: parameter 2 names no sheet: there is no sheet \"B9\""},
+             {square + "\n" + square,
+              "2: CreateRectangleCmd changed nothing: parameter 1 gives the id 1, which another markup has"},
+             {R"(do MoveCmd 1=99 4="A1" 2=1.0 3=0.0)",
+              "1: MoveCmd changed nothing: parameter 1 names no markup: the sheet has none with the id 99"},
              {R"(do FormatPropertyChangeCmd 1=3 2="A1" LineWeight=3.0)",
-              "1: FormatPropertyChangeCmd changed nothing: no markup has the id 3"},
-             // Each cause that the host sees, in the order of the parameters and then of the markups.
+              "1: FormatPropertyChangeCmd changed nothing: parameter 1 names no markup: the sheet has none with the id "
+              "3"},
+             // The cause that stopped the command, and no other that the host might see.
              {square + "\n" + R"(do CreateRectangleCmd 1=1 2="A1" 3=0 4=2 5=2.0 6=3.0 7=3.0 8=0.0)",
-              "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted; the id 1 is "
-              "taken"},
+              "2: CreateRectangleCmd changed nothing: parameter 4 is an I4 where an R8 (2.0) is wanted"},
+             {R"(do CreateRectangleCmd 1=1 2="A1" 3=2 122="Rectangle" 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0 28=1)",
+              "1: CreateRectangleCmd changed nothing: parameter 3 must be the level of one of the viewer's overlays "
+              "for markups, which the grips' is not"},
+             {R"(do CreateRectangleCmd 1=1 2="A1" 3=2 122="Rectangle" 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0 28=true)",
+              "1: CreateRectangleCmd changed nothing: parameter 3 must be the level of one of the viewer's overlays "
+              "for markups, which the grips' is not"},
+             {R"(do CreateRectangleCmd 1=0 2="A1" 3=0 122="Rectangle" 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0 9=1)",
+              "1: CreateRectangleCmd changed nothing: parameter 1 must be a markup id, a whole number above 0"},
+             {line + "\n" + R"(do UpdateMetaDataCmd 1=1 2="" 100="Name" 101="Door")",
+              "2: UpdateMetaDataCmd changed nothing: parameter 2 names no sheet: there is no sheet \"\""},
+             {line + "\n" + R"(do UpdateMetaDataCmd 1=1 100="Name" 101="Door")",
+              "2: UpdateMetaDataCmd changed nothing: parameter 2, which it needs, is not given"},
+             {square + "\n" + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name")",
+              "2: UpdateMetaDataCmd changed nothing: parameter 101, which it needs, is not given"},
+             {line + "\n" + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Name" 101="Door")",
+              "2: UpdateMetaDataCmd changed nothing: parameter 1 names the markup 1, which has no record"},
+             {line + " 31=2 32=true\n" + R"(do UpdateMetaDataCmd 1=1 2="A1" 100="Lable" 101="Door" 102=1)",
+              "2: UpdateMetaDataCmd changed nothing: parameter 100 must be " + fields},
+             // Where the library notes no cause, what the host saw is one thing to check.
+             {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1 24=0.5 8=0.0)",
+              "1: CreateEllipse2DCmd changed nothing. One thing to check: parameter 23 is an I4 where an R8 (2.0) is "
+              "wanted. "
+                  + CheckList("CreateEllipse2DCmd").substr(std::string_view("CreateEllipse2DCmd changed nothing. ").size())},
              {square + "\n" + R"(do CreateShapeCmd 21=4 22=0 23="A1" 30=1 25=1)",
               "2: CreateShapeCmd changed nothing: parameter 30 is an I4 where an I2 (1s) is wanted"},
              {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24="1 1 4 2")",
               "1: CreatePolyline2DCmd changed nothing: parameter 24 is a BSTR where an array of points ([0 0 1 1]) is "
               "wanted"},
              {"angle 1 2 2 3.5 2.9 0 60\nangle 1 2 2 3.5 2.9 0 60",
-              "2: CreateMeasureAngleCmd2D changed nothing: the id 1 is taken"},
+              "2: CreateMeasureAngleCmd2D changed nothing: parameter 1 gives the id 1, which another markup has"},
              // In a group, the line of the command that made nothing, once the group has run.
              {"group\n" + square + "\ngroup\n" + R"(do MoveCmd 1=7 4="A1" 2=1.0 3=0.0)" + "\nend\nend",
-              "4: MoveCmd changed nothing: no markup has the id 7"},
-             // The sentence on parts goes only with a part that a callout cannot take.
+              "4: MoveCmd changed nothing: parameter 1 names no markup: the sheet has none with the id 7"},
+             // A part that a callout cannot take, in the library's words, the first that it met.
              {ellipse + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 24=1)",
-              "2: CreateShapeCmd changed nothing: the markup 1 is an ellipse" + unfitPart},
+              "2: CreateShapeCmd changed nothing: parameter 24 names an ellipse, which a callout cannot take as a "
+              "part"},
              {callout + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 25=9 24=6)",
-              "6: CreateShapeCmd changed nothing: the markup 9 is a callout; the markup 6 is a part of a callout"
-                  + unfitPart},
+              "6: CreateShapeCmd changed nothing: parameter 25 names a callout, which a callout cannot take as a part"},
+             {callout + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 25=6)",
+              "6: CreateShapeCmd changed nothing: parameter 25 names a part of a callout, which no other callout can "
+              "take"},
              {square + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 27=1)",
-              "2: " + CheckList("CreateShapeCmd")},
+              "2: CreateShapeCmd changed nothing: parameter 27 names a rectangle, which a callout cannot take as its "
+              "text"},
+             {square + "\n" + R"(do CreateShapeCmd 21=10 22=0 23="A1" 30=3s 25=1 26=1)",
+              "2: CreateShapeCmd changed nothing: parameter 26 names a markup that another parameter names as well, "
+              "which takes one role only"},
+             // No sentence of the host's own on what the library takes: the leader's rule is the library's.
              {callout + "\n" + R"(do RemoveLeaderCmd 21=7 22=2 23="A1" 24=9 26=[3.5 15 4 15 6 13])",
-              "6: " + CheckList("RemoveLeaderCmd") + removesLeader},
+              "6: RemoveLeaderCmd changed nothing: parameter 22 must be a level that a leader can be drawn on"},
              {callout + "\n" + R"(do RemoveLeaderCmd 21=7 22=0 23="A1" 24=9 26=[3.5 15])",
-              "6: " + CheckList("RemoveLeaderCmd") + removesLeader},
+              "6: RemoveLeaderCmd changed nothing: parameter 26 must be the 3 points of the leader that it takes away"},
          }) {
         LoadSheet("");
         EXPECT_EQ(HostErrorOf(script + "\n" + later), "script:" + message) << script;
@@ -82,12 +114,11 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheH
             EXPECT_NE(markup["id"], 50) << "a later line ran\n" << script;
     }
 
-    // A field outside the record's table keeps the update from acting, which no parameter check finds.
+    // A field outside the record's table keeps the update from acting.
     LoadSheet("");
     EXPECT_EQ(HostErrorOf(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[1.0 1.0 4.0 1.0] 31=2 32=true
                              do UpdateMetaDataCmd 1=1 2="A1" 100="Lable" 101="Door")"),
-              "script:2: " + CheckList("UpdateMetaDataCmd")
-                  + ". Its field 100 is one of Author, Label, Modified, Name, Notes, Status, _Version and _view");
+              "script:2: UpdateMetaDataCmd changed nothing: parameter 100 must be " + fields);
 
     // Commands that act, and chatter that need not, pass.
     LoadSheet("");
@@ -245,9 +276,10 @@ TEST_F(Scripts, RefuseSettingsOutsideTheRangesOfTheLibrary)
     EXPECT_EQ(Saved("Sheet", "DisplayUnit"), "12");
 }
 
-/// A format tool that a markup lacks the property for says whether its kind leaves it out or it was made without it,
-/// and in that case, made with it, the markup takes the tool.
-TEST_F(Scripts, SayWhetherAFormatToolFindsAKindWithoutThePropertyOrAMarkupMadeWithoutIt)
+/// A format tool that a markup does not take says what a markup of that kind and shape is to be created with for it to
+/// work, as the library tells, or that no such markup takes it. Whatever the host advises, followed, makes the tool
+/// work; and a tool said to be left out is refused though the markup is created with its property.
+TEST_F(Scripts, AdviseOnFormatToolsOnlyWhatMakesThemWork)
 {
     host::ReplaceFile("s.stamp", "symbol 0 0 2 0.8\npolyline 0 0 2 0 2 0.8\nend\n");
     const std::string cloud =
@@ -257,50 +289,81 @@ TEST_F(Scripts, SayWhetherAFormatToolFindsAKindWithoutThePropertyOrAMarkupMadeWi
         do CreatePolyline2DCmd 21=7 22=0 23="A1" 35=1 24=[3.5 5 4 5 6 3]
         do CreateShapeCmd 21=1 22=0 23="A1" 30=1s 25=6 26=7 %
         end)";
+    const std::string open = R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Polyline" 24=[6 1 9 1 9 3] %)";
+    const std::string closed = R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Polyline" 24=[6 1 9 1 9 3 6 1] %)";
+    const std::string text = R"(do CreateTextCmd 1=1 2="A1" 3=0 30=true 21=2.0 22=2.0 23=1.0 25=0.5 27=text("D4") %)";
+    const std::string line = R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Line" 24=[6 1 9 1] %)";
+    // The value that a script gives each property when the advice says VALUE.
+    const std::map<std::string, std::string> values = {
+        {"LineColor", "0x000000ff"}, {"FillColor", "0xffffffff"}, {"TextColor", "0x000000ff"},
+        {"LinePattern", "1"},        {"LineWeight", "1.0"},       {"NoFill", "false"},
+        {"NoBorder", "false"},       {"EndArrowStyle", "0"},      {"StartArrowStyle", "0"},
+    };
+    constexpr char kLeftOut[] = "left out";
     struct Case
     {
-        std::string markup; ///< with a % where the property may be given
+        std::string markup; ///< with a % where the properties go
         std::string click;
         std::string tool;
-        std::string property;
+        std::string advice; ///< what the host says to create it with, or that the kind and shape leave it out
     };
     for (const Case& test : std::vector<Case>{
              {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 31=4 32=true 24=[6 1 9 1 9 3 6 3] %)", "7 2",
-              "1508 0xff0000ff", "LineColor=0x000000ff"},
-             {cloud + " %", "2 3", "21011", "LinePattern=1"},
-             {cloud + " %", "2 3", "1507 0xff0000ff", "TextColor=0x000000ff"},
-             {cloud + " %", "2 3", "1509 0xff0000ff", "FillColor=0xffffffff"},
-             {callout, "5 4", "1508 0xff0000ff", "LineColor=0x000000ff"},
-             {callout, "5 4", "1513 true", "NoFill=false"},
+              "1508 0xff0000ff", "LineColor=VALUE"},
+             {cloud + " %", "2 3", "21011", "LinePattern=VALUE"},
+             {cloud + " %", "2 3", "1507 0xff0000ff", "TextColor=VALUE"},
+             {cloud + " %", "2 3", "1509 0xff0000ff", "FillColor=VALUE"},
+             {callout, "5 4", "1508 0xff0000ff", "LineColor=VALUE"},
+             {callout, "5 4", "1513 true", "NoFill=VALUE"},
              {"stamp \"s\" \"s.stamp\"\n" + std::string(R"(do CreateCustomStampCmd 21=1 22=0 23="A1" 29="s" 25=5.0 )")
                   + "26=5.0 %",
-              "5 4.6", "1508 0xff0000ff", "LineColor=0x000000ff"},
+              "5 4.6", "1508 0xff0000ff", "LineColor=VALUE"},
              {R"(do CreateRectangleCmd 1=1 2="A1" 3=0 122="Rectangle" 4=2.0 5=2.0 6=5.0 7=4.0 8=0.0 %)", "2 3",
-              "1507 0xff0000ff", "TextColor=0x000000ff"},
+              "1507 0xff0000ff", "TextColor=VALUE"},
              {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=2.0 24=1.0 8=0.0 %)", "5 6", "1507 0xff0000ff",
-              "TextColor=0x000000ff"},
+              "TextColor=VALUE"},
+             {open, "7 1", "1509 0xff0000ff", kLeftOut},
+             {open, "7 1", "1513 true", kLeftOut},
+             {open, "7 1", "1514 true", kLeftOut},
+             {open, "7 1", "21033", "StartArrowStyle=VALUE"},
+             {closed, "7 1", "21033", kLeftOut},
+             {closed, "7 1", "21053", kLeftOut},
+             {closed, "7 1", "1508 0xff0000ff", "LineColor=VALUE NoBorder=false"},
+             {closed, "7 1", "1509 0xff0000ff", "FillColor=VALUE"},
+             {text, "2.5 2.2", "1508 0xff0000ff", "LineColor=VALUE NoBorder=false"},
+             {text, "2.5 2.2", "10015", "LineWeight=VALUE NoBorder=false"},
+             {text, "2.5 2.2", "21011", "LinePattern=VALUE NoBorder=false"},
+             {line, "7 1", "21053", "EndArrowStyle=VALUE"},
          }) {
-        const std::string name = test.property.substr(0, test.property.find('='));
+        const std::string name = test.advice == kLeftOut ? "" : test.advice.substr(0, test.advice.find('='));
         const auto made = [&](const std::string& with) {
             std::string script = test.markup;
             return script.replace(script.find('%'), 1, with) + "\nclick " + test.click + "\nformat " + test.tool;
         };
         LoadSheet("");
-        EXPECT_THAT(ErrorOf(made("")),
-                    EndsWith("no selected markup holds " + name + ": a markup keeps only the format properties that "
-                             + "it was created with, so give it one by creating it with " + name
-                             + "=VALUE among the create command's parameters"))
-            << test.markup;
+        const std::string refusal = ErrorOf(made(""));
+        if (test.advice == kLeftOut) {
+            EXPECT_THAT(refusal, EndsWith("the format tools leave it out for a markup of that kind and shape"))
+                << test.markup << "\n" << test.tool;
+            // Not even a markup made with the property takes it.
+            const std::string property = refusal.substr(refusal.find("takes ") + 6);
+            const std::string given = property.substr(0, property.find(':'));
+            LoadSheet("");
+            EXPECT_EQ(ErrorOf(made(given + "=" + values.at(given))), refusal) << test.markup;
+            continue;
+        }
+        EXPECT_THAT(refusal, EndsWith("no selected markup takes " + name + ": a markup keeps only the format "
+                                      + "properties that it was created with, and one of that kind and shape takes "
+                                      + "the tool when it is created with " + test.advice
+                                      + " among the create command's parameters"))
+            << test.markup << "\n" << test.tool;
+        // The advice, followed, makes the tool work.
+        std::string followed = test.advice;
+        for (std::size_t at; (at = followed.find("VALUE")) != std::string::npos;)
+            followed.replace(at, 5, values.at(name));
         LoadSheet("");
-        EXPECT_EQ(HostErrorOf(made(test.property)), "(no error)") << test.markup;
+        EXPECT_EQ(HostErrorOf(made(followed)), "(no error)") << test.markup << "\n" << test.tool;
     }
-
-    // A kind that leaves the property out, though the markup holds it: an open polyline has no fill.
-    LoadSheet("");
-    EXPECT_EQ(ErrorOf(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 122="Polyline" 24=[1 1 4 2] FillColor=0xff0000ff
-                         click 2.5 1.5
-                         format 1509 0x00ff00ff)"),
-              "script:3: no selected markup offers FillColor: the format tools leave it out for that kind of markup");
 }
 
 TEST_F(Scripts, NameWhatTheyCannotRead)
@@ -324,10 +387,47 @@ TEST_F(Scripts, NameWhatTheyCannotRead)
              {R"(print drawing [1])", "1: \"[1]\" makes no sense here: a drawing is that of overlay 0, the markups, "
                                       "1, drag clones and highlights, or 2, the grips"},
              {R"(do MoveCmd 1=1 4="\"B7\"" 2=1.0 3=0.0)",
-              "1: MoveCmd changed nothing: the sheet \"\\\"B7\\\"\" is not there"},
+              "1: MoveCmd changed nothing: parameter 4 names no sheet: there is no sheet \"\\\"B7\\\"\""},
              {R"(render "x.gif")", "1: a picture's name must end in .png, .svg or .pdf"},
          })
         EXPECT_EQ(HostErrorOf(script), "script:" + message);
+}
+
+/// A message quotes what it was given on one line, its control characters escaped, and cut to a bounded length.
+TEST_F(Scripts, QuoteOnOneLineEscapedAndBounded)
+{
+    host::ReplaceFile("nul.stamp", std::string("symbol 0 0 2 0.8\nco\0lur 20\nend\n", 31));
+    const std::string rectangle = R"(do CreateRectangleCmd 1=1 2="%" 3=0 4=2.0 5=2.0 6=3.0 7=3.0 8=0.0)";
+    const auto onSheet = [&](const std::string& name) {
+        std::string script = rectangle;
+        return script.replace(script.find('%'), 1, name);
+    };
+    const std::string noSheet = "1: CreateRectangleCmd changed nothing: parameter 2 names no sheet: there is no sheet ";
+    const auto numbers = [](std::size_t count) {
+        std::string written = "[";
+        for (std::size_t i = 0; i < count; ++i)
+            written += "1 ";
+        return written + "]";
+    };
+    // The first 200 of the 200,002 characters of "[1 1 ... 1 ]".
+    const std::string cutNumbers = "1: \"" + numbers(100000).substr(0, 200) + "\"... (200002 characters)";
+    for (const auto& [script, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"(stamp "c" "nul.stamp")",
+              "1: \"nul.stamp\" is not a stamp stream: line 2, \"co\\u0000lur 20\", cannot be read"},
+             {onSheet(R"(B\u0000\n7\u001b[31m)"), noSheet + R"("B\u0000\n7\u001b[31m")"},
+             {onSheet(std::string(1000000, 'B')),
+              noSheet + "\"" + std::string(200, 'B') + "\"... (1000000 characters)"},
+             {"format 1508 " + numbers(100000),
+              cutNumbers + " makes no sense here. The format tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+             {"set zoom " + numbers(100000), cutNumbers + " makes no sense here"},
+             {"format 1508 0XFF0000FF",
+              "1: \"0XFF0000FF\" is not a colour, which is written 0x and its eight digits, as 0xff0000ff. The format "
+              "tool 1508 sets LineColor, and takes a colour, 0xRRGGBBAA"},
+         }) {
+        const std::string error = HostErrorOf(script);
+        EXPECT_EQ(error, "script:" + message) << script.substr(0, 100);
+        EXPECT_EQ(error.find_first_of(std::string("\n\r\x1b\0", 4)), std::string::npos);
+    }
 
     // An extension in upper case names the same kind of picture.
     Run(std::string(kSquare) + "\nrender \"X.PNG\"\nrender \"x.Svg\"");
