@@ -86,8 +86,8 @@ std::string Unchanged(const ToolRefusal& refusal, FormatPropertyType type)
                + "shape";
     case Refusal::Needs:
         return "no selected markup takes " + name + ": a markup keeps only the format properties that it was "
-               + "created with, and one of that kind and shape takes the tool when it is created with "
-               + refusal.needs + " among the create command's parameters";
+               + "created with, and one of that kind and shape takes the tool when it is created with " + refusal.needs
+               + " among the create command's parameters";
     case Refusal::None: break;
     }
     return "nothing is selected";

@@ -115,7 +115,8 @@ void Interpreter::Angle(Words& words)
     Workspace& workspace = host_.workspace;
     Query<IMeasureAngleOperator2D>(command)->SetOperatorData(
         {angle, id, kMarkupOverlay, workspace.Current().Name(), workspace.GetViewText()});
-    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_, String(classes::CreateMeasureAngleCmd2D.progId)});
+    Submit({command, ToUtf8(classes::CreateMeasureAngleCmd2D.name), line_,
+            String(classes::CreateMeasureAngleCmd2D.progId)});
 }
 
 void Interpreter::Submit(Ran ran)

@@ -22,8 +22,8 @@ struct MeasurementKind
 class MeasurementModel : public CPolyline2DTemplate, public IDimension2D2, public IDimensionState
 {
 public:
-    using Interfaces =
-        InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem, IPersistable2, IFormatToolNeeds>;
+    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IDimension2D2, IDimensionState, IIdMapItem,
+                                     IPersistable2, IFormatToolNeeds>;
 
     HRESULT PutReadout(BSTR readout) override;
     /// Goes by the pending readout, which the view has just set, and not by the model's own.

@@ -28,9 +28,8 @@ String OnOneLine(String text)
 bool CCreateTextCmd::ReadParams(const Params& params)
 {
     auto phrases = ParsePhrases(params.Text(CreateTextCmd_Param_Phrases).value_or(u""));
-    if (!phrases || !params.RequireText(Cmd_Param_Page) || !ReadAddress(params)
-        || !ReadLevel(params) || !params.Require(CreateTextCmd_Param_X, box_.x)
-        || !params.Require(CreateTextCmd_Param_Y, box_.y))
+    if (!phrases || !params.RequireText(Cmd_Param_Page) || !ReadAddress(params) || !ReadLevel(params)
+        || !params.Require(CreateTextCmd_Param_X, box_.x) || !params.Require(CreateTextCmd_Param_Y, box_.y))
         return false;
 
     phrases_ = std::move(*phrases);

@@ -10,8 +10,7 @@ bool ReadFigure(const Params& params, TagFigure& figure)
 {
     if (!params.Require(TagCmd_Param_Type, figure.type))
         return false;
-    if (!HasCornerParams(params))
-    {
+    if (!HasCornerParams(params)) {
         Box frame;
         return (params.Require(TagCmd_Param_Width, figure.width)
                 && params.Require(TagCmd_Param_CenterX, figure.centre.x)

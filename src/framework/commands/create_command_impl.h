@@ -66,8 +66,8 @@ protected:
 
     int level_ = 0;
     ParamId levelParam_ = Cmd_Param_OverlayLevel; ///< the parameter that gives `level_`
-    bool saysIfMarkup_ = false;           ///< whether the caller said if the model is a markup
-    VARIANT_BOOL visible_ = VARIANT_TRUE; ///< whether the new view is shown
+    bool saysIfMarkup_ = false;                   ///< whether the caller said if the model is a markup
+    VARIANT_BOOL visible_ = VARIANT_TRUE;         ///< whether the new view is shown
     String label_;
 
 private:

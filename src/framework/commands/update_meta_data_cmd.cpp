@@ -15,7 +15,8 @@ constexpr std::pair<StringView, RecordField> kPlainFields[] = {
 };
 
 /// The fields that the command knows, in the order of their names; it changes nothing for any other name.
-constexpr StringView kFields[] = {u"Author", u"Label", u"Modified", u"Name", u"Notes", u"Status", u"_Version", u"_view"};
+constexpr StringView kFields[] = {u"Author", u"Label",  u"Modified", u"Name",
+                                  u"Notes",  u"Status", u"_Version", u"_view"};
 
 bool IsAField(StringView name)
 {

@@ -10,7 +10,8 @@ class CPolyline2D : public CPolyline2DTemplate, public IPolyline2DRole
 {
 public:
     static constexpr const ClassInfo& kClass = classes::Polyline2D;
-    using Interfaces = InterfaceList<IPolyline2D, IPolyline2DModify, IIdMapItem, IPersistable2, IPolyline2DRole, IFormatToolNeeds>;
+    using Interfaces =
+        InterfaceList<IPolyline2D, IPolyline2DModify, IIdMapItem, IPersistable2, IPolyline2DRole, IFormatToolNeeds>;
 
     CPolyline2D();
 

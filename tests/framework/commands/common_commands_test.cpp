@@ -260,8 +260,8 @@ TEST_F(CommonCommands, NoteTheCauseThatStoppedThem)
     };
     using Param = std::pair<ParamId, Variant>;
     const auto rectangle = [](const Param& changed) {
-        std::vector<Param> params = {{1, 4},   {2, u"A1"}, {3, 0},   {122, u"Rectangle"},
-                                     {4, 2.0}, {5, 2.0},   {6, 3.0}, {7, 3.0},           {8, 0.0}};
+        std::vector<Param> params = {{1, 4},   {2, u"A1"}, {3, 0},  {122, u"Rectangle"}, {4, 2.0}, {5, 2.0},
+                                     {6, 3.0}, {7, 3.0},   {8, 0.0}};
         std::ranges::find(params, changed.first, &Param::first)->second = changed.second;
         return host::NewCommand(classes::CreateRectangleCmd.progId, params);
     };

@@ -161,7 +161,8 @@ TEST_F(Documents, AWrongValueSaysWhatWasWanted)
                  "\"LineColour\" is neither a parameter number nor the name of a format "
                  "property: Fontface, Fontsize,"},
              {create + "LineColor=red", "\"red\" is not a colour, which is written 0x and its eight digits"},
-             {create + "LineColor=0XFF0000FF", "\"0XFF0000FF\" is not a colour, which is written 0x and its eight digits"},
+             {create + "LineColor=0XFF0000FF",
+              "\"0XFF0000FF\" is not a colour, which is written 0x and its eight digits"},
              {create + "LineColor=0xff0000", "\"0xff0000\" is not a colour of all eight digits"},
              {create + "TextAlignment=9", "\"9\" is not from 0 to 8. TextAlignment takes an integer from 0 to 8"},
              {create + "LinePattern=0", "\"0\" is not from 1 to 4. LinePattern takes an integer from 1 to 4"},

@@ -76,7 +76,8 @@ TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheL
              {R"(do CreateEllipse2DCmd 1=1 2="A1" 3=0 21=5.0 22=5.0 23=1 24=0.5 8=0.0)",
               "1: CreateEllipse2DCmd changed nothing. One thing to check: parameter 23 is an I4 where an R8 (2.0) is "
               "wanted. "
-                  + CheckList("CreateEllipse2DCmd").substr(std::string_view("CreateEllipse2DCmd changed nothing. ").size())},
+                  + CheckList("CreateEllipse2DCmd")
+                        .substr(std::string_view("CreateEllipse2DCmd changed nothing. ").size())},
              {square + "\n" + R"(do CreateShapeCmd 21=4 22=0 23="A1" 30=1 25=1)",
               "2: CreateShapeCmd changed nothing: parameter 30 is an I4 where an I2 (1s) is wanted"},
              {R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24="1 1 4 2")",
@@ -344,7 +345,8 @@ TEST_F(Scripts, AdviseOnFormatToolsOnlyWhatMakesThemWork)
         const std::string refusal = ErrorOf(made(""));
         if (test.advice == kLeftOut) {
             EXPECT_THAT(refusal, EndsWith("the format tools leave it out for a markup of that kind and shape"))
-                << test.markup << "\n" << test.tool;
+                << test.markup << "\n"
+                << test.tool;
             // Not even a markup made with the property takes it.
             const std::string property = refusal.substr(refusal.find("takes ") + 6);
             const std::string given = property.substr(0, property.find(':'));
@@ -356,7 +358,8 @@ TEST_F(Scripts, AdviseOnFormatToolsOnlyWhatMakesThemWork)
                                       + "properties that it was created with, and one of that kind and shape takes "
                                       + "the tool when it is created with " + test.advice
                                       + " among the create command's parameters"))
-            << test.markup << "\n" << test.tool;
+            << test.markup << "\n"
+            << test.tool;
         // The advice, followed, makes the tool work.
         std::string followed = test.advice;
         for (std::size_t at; (at = followed.find("VALUE")) != std::string::npos;)
