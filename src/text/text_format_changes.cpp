@@ -96,10 +96,12 @@ bool CText2D::FollowRecordKind()
     return true;
 }
 
-/// The border's tools need a border that the set says is there; a stamp's text has no pattern of its own.
+/// The border's tools need a border that the set says is there; a stamp's text has no pattern of its own. A text
+/// that is no markup has no record and offers no tool at all, whatever it was made with.
 std::optional<std::vector<CText2D::ToolNeed>> CText2D::ToolNeedsOf(FormatPropertyType tool)
 {
-    FollowRecordKind();
+    if (!FollowRecordKind())
+        return std::nullopt;
     const bool isOfTheBorder = tool == FormatProperty_LineColor || tool == FormatProperty_LineWeight
                                || (tool == FormatProperty_LinePattern && typeCode_ == MarkupTypeCode::Text);
     if (isOfTheBorder)

@@ -335,6 +335,9 @@ TEST_F(Scripts, AdviseOnFormatToolsOnlyWhatMakesThemWork)
              {text, "2.5 2.2", "10015", "LineWeight=VALUE NoBorder=false"},
              {text, "2.5 2.2", "21011", "LinePattern=VALUE NoBorder=false"},
              {line, "7 1", "21053", "EndArrowStyle=VALUE"},
+             // A text that is no markup has no record, and takes no tool whatever it is made with.
+             {R"(do CreateTextCmd 1=1 2="A1" 3=0 21=2.0 22=2.0 23=1.0 25=0.5 27=text("D4") %)", "2.5 2.2\nmenu lock",
+              "1508 0xff0000ff", kLeftOut},
          }) {
         const std::string name = test.advice == kLeftOut ? "" : test.advice.substr(0, test.advice.find('='));
         const auto made = [&](const std::string& with) {
