@@ -214,9 +214,9 @@ private:
 
     /// On a bitmap a line of more than `kLongLine` points is parted by its length and how crowded it is; elsewhere
     /// only a dashed line of very many dashes, on a picture of paths, by their count. A part of a dashed or parted
-    /// line takes up where a piece starts, since a stroke begins its dashes again at every piece. Within a piece the
-    /// next part starts a little before the last one ends, by more than the stroke reaches across, so that where they
-    /// meet the one that holds a pixel's whole neighbourhood covers it as the one stroke would.
+    /// line takes up where a piece starts, since a stroke begins its dashes again at every piece. Within a piece, on a
+    /// bitmap, the next part starts a little before the last one ends, by more than the stroke reaches across, so that
+    /// where they meet the one that holds a pixel's whole neighbourhood covers it as the one stroke would.
     std::vector<Part> PartsOf(const Clipped& line, double period, std::size_t linePoints, double reach) const
     {
         const bool isLong = isBitmap_ && linePoints > kLongLine;
@@ -245,7 +245,7 @@ private:
                 (length + segment > most || (isLong && (rows + spans) * (rows + spans) > kPartCrowding * height))) {
                 const std::size_t end = index - 1;
                 std::size_t next = end;
-                for (double back = 0; back < 2 * reach && next - 1 > parts.back().first && end - next < kOverlapPoints;
+                for (double back = 0; isBitmap_ && back < 2 * reach && next - 1 > parts.back().first && end - next < kOverlapPoints;
                      --next)
                     back += Distance(line.points[next - 1], line.points[next]);
                 parts.back().last = end;
