@@ -15,8 +15,9 @@ namespace {
 constexpr double kPointsPerInch = 72;
 /// Cairo's coordinates are fixed-point, and it takes its time over dashes that nobody sees.
 constexpr double kFarthestUnits = 1e5;
-/// Where a coordinate of a line is held before the line is clipped, so that its lengths stay finite.
-constexpr double kHeldUnits = 1e300;
+/// Where a coordinate of a line is held before the line is clipped, so that the differences of two stay finite: only
+/// a point beyond it, a thousand million million times farther off than a double's range allows, is moved.
+constexpr double kHeldUnits = 1e307;
 /// A line of more points may be stroked in parts on a bitmap; see `StrokeInParts`.
 constexpr std::size_t kLongLine = 256;
 /// The most that a part of a long line measures, in pixels; a part this long crosses itself seldom enough to be cheap.
@@ -518,7 +519,8 @@ private:
 
     void Arrowhead(int style, Point tip, Point from, double weight)
     {
-        const Point back = (from - tip) * ((0.1 + 3 * weight) / Distance(tip, from));
+        // hypot, since the next point may lie farther off than the square of its distance can be held.
+        const Point back = (from - tip) * ((0.1 + 3 * weight) / std::hypot(from.x - tip.x, from.y - tip.y));
         const Point side = Point{-back.y, back.x} * 0.35;
         if (style == Arrow_Open)
             Stroke({tip + back + side, tip, tip + back - side}, weight);
