@@ -15,8 +15,8 @@ namespace {
 constexpr double kPointsPerInch = 72;
 /// Cairo's coordinates are fixed-point, and it takes its time over dashes that nobody sees.
 constexpr double kFarthestUnits = 1e5;
-/// Where a coordinate of a line is held before the line is clipped, so that the differences of two stay finite: only
-/// a point beyond it, a thousand million million times farther off than a double's range allows, is moved.
+/// Where a coordinate of a line is held before the line is clipped, so that the difference of two stays finite. Only a
+/// point whose place on the surface lies beyond it, near the end of a double's range, is moved, and turns its segment.
 constexpr double kHeldUnits = 1e307;
 /// A line of more points may be stroked in parts on a bitmap; see `StrokeInParts`.
 constexpr std::size_t kLongLine = 256;
@@ -164,7 +164,9 @@ private:
         Point a = Unclipped(line.front());
         for (std::size_t index = 1; index < line.size(); ++index) {
             const Point b = Unclipped(line[index]);
-            const double length = IsFinite(b - a) ? Distance(a, b) : std::hypot(b.x - a.x, b.y - a.y);
+            double length = Distance(a, b);
+            if (!std::isfinite(length))
+                length = std::hypot(b.x - a.x, b.y - a.y);
             if (const auto within = Within(box, a, b)) {
                 const auto [enters, leaves] = *within;
                 clipped.isWhole = clipped.isWhole && enters == 0 && leaves == 1;
@@ -184,6 +186,22 @@ private:
             a = b;
         }
         return clipped;
+    }
+
+    /// A closed line whose start is seen and that is clipped elsewhere goes on from its last piece into its first, so
+    /// that where it closes it keeps its join, as when nothing of it is clipped. (A dashed one starts its dashes at its
+    /// first point all the same.)
+    static void JoinEnds(Clipped& line)
+    {
+        std::ptrdiff_t last = std::ssize(line.starts) - 1;
+        while (last > 0 && !line.starts[last])
+            --last;
+        if (line.isWhole || last == 0)
+            return;
+        std::rotate(line.points.begin(), line.points.begin() + last, line.points.end());
+        std::rotate(line.along.begin(), line.along.begin() + last, line.along.end());
+        std::rotate(line.starts.begin(), line.starts.begin() + last, line.starts.end());
+        line.starts[line.starts.size() - last] = false;
     }
 
     /// The stretch of the segment from `a` to `b` within the box, as fractions of it from `a`.
@@ -295,17 +313,20 @@ private:
         }
         cairo_set_line_width(canvas_, std::min(std::max(weight, pixel_) * units_, kFarthestUnits));
         const double reach = cairo_get_line_width(canvas_) / 2 + 2;
-        const Clipped line = Clip(points, reach);
+        const bool isClosed = points.size() > 2 && Distance(points.front(), points.back()) < 1e-9;
+        Clipped line = Clip(points, reach);
         if (line.points.empty())
             return;
+        if (isClosed && period == 0 && line.points.front() == Unclipped(points.front()) &&
+            line.points.back() == Unclipped(points.back()))
+            JoinEnds(line);
         const auto parts = PartsOf(line, period, points.size(), reach);
         const auto phases = PhasesOf(line, parts, period);
         if (parts.size() > 1 && isBitmap_)
             return StrokeInParts(line, parts, phases, dashes, reach);
         for (std::size_t index = 0; index < parts.size(); ++index) {
             Trace(canvas_, line, parts[index]);
-            if (line.isWhole && parts.size() == 1 && points.size() > 2 &&
-                Distance(points.front(), points.back()) < 1e-9)
+            if (line.isWhole && parts.size() == 1 && isClosed)
                 cairo_close_path(canvas_);
             cairo_set_dash(canvas_, dashes.data(), static_cast<int>(dashes.size()), phases[index]);
             cairo_stroke(canvas_);
