@@ -105,6 +105,9 @@ TEST_F(LongLines, AreDrawnWhereTheyLie)
         EXPECT_TRUE(Picture(zoomed + Line("1 1 2001 1001", properties, "S")) == seen);
         EXPECT_TRUE(Picture(zoomed + Line("1 1 1e300 5e299", properties, "S")) == seen);
     }
+    // A closed outline cut by the picture's edge, which closes where it is seen.
+    EXPECT_TRUE(Picture(Line("1 1 2001 1001 2001 2005 1 5 1 1", "LineWeight=2.0", "S")) ==
+                Picture(Line("1 1 21 11 21 25 1 5 1 1", "LineWeight=2.0", "S")));
 
     // 6,000 points anywhere around the sheet, each segment passing beside it.
     std::mt19937 random(3);
