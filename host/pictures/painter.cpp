@@ -168,14 +168,14 @@ private:
             if (!std::isfinite(length))
                 length = std::hypot(b.x - a.x, b.y - a.y);
             if (const auto within = Within(box, a, b)) {
-                const auto [enters, leaves] = *within;
+                const auto [enters, leaves, entersBy, leavesBy] = *within;
                 clipped.isWhole = clipped.isWhole && enters == 0 && leaves == 1;
                 if (!goesOn || enters > 0) {
-                    clipped.points.push_back(enters > 0 ? a + (b - a) * enters : a);
+                    clipped.points.push_back(enters > 0 ? OnEdge(box, a, b, enters, entersBy) : a);
                     clipped.along.push_back(along + length * enters);
                     clipped.starts.push_back(true);
                 }
-                clipped.points.push_back(leaves < 1 ? a + (b - a) * leaves : b);
+                clipped.points.push_back(leaves < 1 ? OnEdge(box, a, b, leaves, leavesBy) : b);
                 clipped.along.push_back(along + length * leaves);
                 clipped.starts.push_back(false);
                 goesOn = leaves == 1;
@@ -204,25 +204,42 @@ private:
         line.starts[line.starts.size() - last] = false;
     }
 
-    /// The stretch of the segment from `a` to `b` within the box, as fractions of it from `a`.
-    static std::optional<std::pair<double, double>> Within(const Box& box, Point a, Point b)
+    /// The stretch of the segment from `a` to `b` within the box, as fractions of it from `a`, and the edges of the box
+    /// (left, right, top, bottom) that it crosses there.
+    struct Stretch
+    {
+        double enters = 0, leaves = 1;
+        int entersBy = 0, leavesBy = 0;
+    };
+
+    static std::optional<Stretch> Within(const Box& box, Point a, Point b)
     {
         const Point d = b - a;
-        double enters = 0, leaves = 1;
-        for (const auto& [towards, room] : {std::pair{-d.x, a.x - box.left}, {d.x, box.right - a.x},
-                                           {-d.y, a.y - box.top}, {d.y, box.bottom - a.y}}) {
+        Stretch stretch;
+        const std::pair<double, double> edges[] = {
+            {-d.x, a.x - box.left}, {d.x, box.right - a.x}, {-d.y, a.y - box.top}, {d.y, box.bottom - a.y}};
+        for (int edge = 0; edge < 4; ++edge) {
+            const auto [towards, room] = edges[edge];
             if (towards == 0) {
                 if (room < 0)
                     return std::nullopt;
-            } else if (towards < 0) {
-                enters = std::max(enters, room / towards);
-            } else {
-                leaves = std::min(leaves, room / towards);
+            } else if (towards < 0 && room / towards > stretch.enters) {
+                stretch.enters = room / towards, stretch.entersBy = edge;
+            } else if (towards > 0 && room / towards < stretch.leaves) {
+                stretch.leaves = room / towards, stretch.leavesBy = edge;
             }
         }
-        if (!(enters <= leaves))
+        if (!(stretch.enters <= stretch.leaves))
             return std::nullopt;
-        return std::pair{enters, leaves};
+        return stretch;
+    }
+
+    /// Where the segment crosses that edge, `fraction` of the way: on the edge itself, and along it as far from `a` as
+    /// the segment goes. Between two far points the edge's own coordinate, worked out so, would be lost to rounding.
+    static Point OnEdge(const Box& box, Point a, Point b, double fraction, int edge)
+    {
+        const double at[] = {box.left, box.right, box.top, box.bottom};
+        return edge < 2 ? Point{at[edge], a.y + (b.y - a.y) * fraction} : Point{a.x + (b.x - a.x) * fraction, at[edge]};
     }
 
     /// A part of a clipped line, from its first point to its last.

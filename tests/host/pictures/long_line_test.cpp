@@ -136,8 +136,8 @@ TEST_F(LongLines, AreDrawnWhereTheyLie)
     EXPECT_TRUE(Picture(Line(points, "LineWeight=2.0", "S")) == Picture("")) << "a line beside the sheet";
 }
 
-/// A dotted line whose points lie far off either side is drawn on a picture of paths, where the renderer would have
-/// gathered the outline of every dot along its whole length, and given up.
+/// A dotted line whose points lie far off either side is drawn where it crosses the sheet, also on a picture of paths,
+/// where the renderer would have gathered the outline of every dot along its whole length, and given up.
 TEST_F(LongLines, AreDrawnOnPicturesOfPaths)
 {
     Run("save \"empty.xml\"");
@@ -147,6 +147,7 @@ TEST_F(LongLines, AreDrawnOnPicturesOfPaths)
     for (int index = 0; index < 100; ++index)
         points += std::to_string(across(random)) + ' ' + std::to_string(up(random)) + ' ';
     EXPECT_THAT(Picture(Line(points, "LinePattern=3"), "line.svg"), testing::HasSubstr("stroke-dasharray"));
+    EXPECT_FALSE(Picture(Line(points, "LinePattern=3")) == Picture("")) << "the dots are seen";
 }
 
 } // namespace
