@@ -91,8 +91,8 @@ void LoadSheets(benchmark::State& state)
     }
 }
 
-/// A PNG of one polyline through that many points, each anywhere on the sheet.
-void RenderLine(benchmark::State& state)
+/// A PNG of one polyline through that many points, each anywhere on the sheet, at that zoom.
+void RenderLineAt(benchmark::State& state, std::string_view zoom)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> across(0, 17), up(0, 11);
@@ -101,11 +101,24 @@ void RenderLine(benchmark::State& state)
         points += std::to_string(across(random)) + " " + std::to_string(up(random)) + " ";
     host::Host host;
     std::ostringstream output;
-    host::Interpreter(host, output).Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[)" + points + "]\n", "line");
+    host::Interpreter(host, output)
+        .Run(R"(do CreatePolyline2DCmd 21=1 22=0 23="A1" 24=[)" + points + "]\nset zoom " + std::string(zoom) + "\n",
+             "line");
     const TemporaryFile picture("line.png", "");
 
     for (auto _ : state)
         host::Render(host.workspace.Current(), picture.Path());
+}
+
+void RenderLine(benchmark::State& state)
+{
+    RenderLineAt(state, "100");
+}
+
+/// A thumbnail, where each of the line's segments crosses most of the picture's few pixels.
+void RenderThumbnailLine(benchmark::State& state)
+{
+    RenderLineAt(state, "1");
 }
 
 /// Gives one length that many new ends, one step each, so that it reads and is named anew each time.
@@ -161,6 +174,7 @@ void LongCommand(benchmark::State& state)
 BENCHMARK(Type)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadSheets)->Arg(3'000)->Arg(30'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderLine)->Arg(2'000)->Arg(20'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderThumbnailLine)->Arg(10'000)->Arg(50'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reshape)->Arg(1'000)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongCommand)->Arg(4'000)->Arg(40'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

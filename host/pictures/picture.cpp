@@ -58,7 +58,10 @@ void Render(Sheet& sheet, const std::string& path)
     cairo_status_t status = cairo_status(canvas.get());
     if (isBitmap && status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_write_to_png_stream(surface.get(), Append, &file);
+    // A picture of paths is drawn only as it is finished, and says only then that it could not be.
     cairo_surface_finish(surface.get());
+    if (status == CAIRO_STATUS_SUCCESS)
+        status = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS)
         throw Error("cannot draw " + Quoted(path) + ": " + cairo_status_to_string(status));
     ReplaceFile(path, file);
