@@ -37,8 +37,8 @@ constexpr Target kTargets[] = {
     {"memory per typed character, 40,000 against 4,000", "Type/40000 KB", "Type/4000 KB", 1.3, "times"},
     {"load and close 30,000 sheets, against 3,000", "LoadSheets/30000", "LoadSheets/3000", 13, "times"},
     {"draw a line of 20,000 points, against 2,000", "RenderLine/20000", "RenderLine/2000", 13, "times"},
-    {"a line of 50,000 points at zoom 1, against 10,000", "RenderThumbnailLine/50000", "RenderThumbnailLine/10000",
-     6.5, "times"},
+    {"a line of 50,000 points at zoom 1, against 10,000", "RenderThumbnailLine/50000", "RenderThumbnailLine/10000", 6.5,
+     "times"},
     {"reshape a length 10,000 times, against 1,000", "Reshape/10000", "Reshape/1000", 13, "times"},
     {"a command of 40,000 parameters, against 4,000", "LongCommand/40000", "LongCommand/4000", 13, "times"},
 };

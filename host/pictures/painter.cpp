@@ -124,9 +124,13 @@ private:
     /// Side by side against each edge of the box in turn, keeping what lies inside and the crossings.
     static std::vector<Point> ClippedOutline(std::vector<Point> outline, const Box& box)
     {
-        const auto edges = {std::pair{Point{1, 0}, box.left}, {Point{-1, 0}, -box.right}, {Point{0, 1}, box.top},
+        const auto edges = {std::pair{Point{1, 0}, box.left},
+                            {Point{-1, 0}, -box.right},
+                            {Point{0, 1}, box.top},
                             {Point{0, -1}, -box.bottom}};
-        for (const auto& [inward, from] : edges) {
+        for (const auto& edge : edges) {
+            const Point inward = edge.first;
+            const double from = edge.second;
             std::vector<Point> kept;
             const auto depth = [&](Point point) { return Dot(point, inward) - from; };
             for (std::size_t index = 0; index < outline.size(); ++index) {
@@ -277,11 +281,12 @@ private:
             }
             const double segment = Distance(from, to), spans = std::abs(to.y - from.y) + 2 * reach;
             const double height = std::max(bottom, to.y) - std::min(top, to.y) + 2 * reach;
-            if (byLength && length > 0 &&
-                (length + segment > most || (isLong && (rows + spans) * (rows + spans) > kPartCrowding * height))) {
+            if (byLength && length > 0
+                && (length + segment > most || (isLong && (rows + spans) * (rows + spans) > kPartCrowding * height))) {
                 const std::size_t end = index - 1;
                 std::size_t next = end;
-                for (double back = 0; isBitmap_ && back < 2 * reach && next - 1 > parts.back().first && end - next < kOverlapPoints;
+                for (double back = 0;
+                     isBitmap_ && back < 2 * reach && next - 1 > parts.back().first && end - next < kOverlapPoints;
                      --next)
                     back += Distance(line.points[next - 1], line.points[next]);
                 parts.back().last = end;
@@ -334,8 +339,8 @@ private:
         Clipped line = Clip(points, reach);
         if (line.points.empty())
             return;
-        if (isClosed && period == 0 && line.points.front() == Unclipped(points.front()) &&
-            line.points.back() == Unclipped(points.back()))
+        if (isClosed && period == 0 && line.points.front() == Unclipped(points.front())
+            && line.points.back() == Unclipped(points.back()))
             JoinEnds(line);
         const auto parts = PartsOf(line, period, points.size(), reach);
         const auto phases = PhasesOf(line, parts, period);
@@ -420,7 +425,8 @@ private:
             : box_(
                 Within(around, {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)})),
               mask_(NewAlpha(box_)), part_(NewAlpha(box_)), scratch_(cairo_create(part_.get()), cairo_destroy),
-              across_((box_.right - box_.left + kTile - 1) / kTile), down_((box_.bottom - box_.top + kTile - 1) / kTile),
+              across_((box_.right - box_.left + kTile - 1) / kTile),
+              down_((box_.bottom - box_.top + kTile - 1) / kTile),
               reached_(IsEmpty() ? 0 : static_cast<std::size_t>(across_) * down_)
         {
             cairo_translate(scratch_.get(), -box_.left, -box_.top);
@@ -449,7 +455,8 @@ private:
             const double step = std::max<double>(kTile, reach);
             const int steps = static_cast<int>(std::min(std::ceil(Distance(a, b) / step), 1e6)) + 1;
             for (int index = 0; index < steps; ++index) {
-                const Point from = a + (b - a) * (double(index) / steps), to = a + (b - a) * (double(index + 1) / steps);
+                const Point from = a + (b - a) * (double(index) / steps),
+                            to = a + (b - a) * (double(index + 1) / steps);
                 const auto tile = [](double units, int origin, int count) {
                     return static_cast<int>(std::clamp(std::floor((units - origin) / kTile), 0.0, count - 1.0));
                 };

@@ -19,8 +19,8 @@ std::string BackAndForth(int points, std::string_view properties)
 
 std::string Line(std::string_view points, std::string_view properties = "", std::string_view sheet = "A1")
 {
-    return R"(do CreatePolyline2DCmd 21=1 22=0 23=")" + std::string(sheet) + R"(" 24=[)" + std::string(points) + "] " +
-           std::string(properties) + "\n";
+    return R"(do CreatePolyline2DCmd 21=1 22=0 23=")" + std::string(sheet) + R"(" 24=[)" + std::string(points) + "] "
+           + std::string(properties) + "\n";
 }
 
 std::string Contents(const std::string& file)
@@ -34,10 +34,7 @@ std::string Contents(const std::string& file)
 class LongLines : public Review
 {
 protected:
-    std::string Picture(int points, std::string_view properties)
-    {
-        return Picture(BackAndForth(points, properties));
-    }
+    std::string Picture(int points, std::string_view properties) { return Picture(BackAndForth(points, properties)); }
 
     /// Of the sheets in "empty.xml", after `script`.
     std::string Picture(const std::string& script, std::string_view name = "line.png")
@@ -106,16 +103,16 @@ TEST_F(LongLines, AreDrawnWhereTheyLie)
         EXPECT_TRUE(Picture(zoomed + Line("1 1 1e300 5e299", properties, "S")) == seen);
     }
     // A closed outline cut by the picture's edge, which closes where it is seen.
-    EXPECT_TRUE(Picture(Line("1 1 2001 1001 2001 2005 1 5 1 1", "LineWeight=2.0", "S")) ==
-                Picture(Line("1 1 21 11 21 25 1 5 1 1", "LineWeight=2.0", "S")));
+    EXPECT_TRUE(Picture(Line("1 1 2001 1001 2001 2005 1 5 1 1", "LineWeight=2.0", "S"))
+                == Picture(Line("1 1 21 11 21 25 1 5 1 1", "LineWeight=2.0", "S")));
 
     // 6,000 points anywhere around the sheet, each segment passing beside it.
     std::mt19937 random(3);
     std::uniform_real_distribution<double> around(-1e4, 1e4);
     const auto misses = [](double ax, double ay, double bx, double by) {
         double enters = 0, leaves = 1;
-        for (const auto& [towards, room] : {std::pair{ax - bx, ax + 1}, {bx - ax, 11 - ax}, {ay - by, ay + 1},
-                                           {by - ay, 9 - ay}})
+        for (const auto& [towards, room] :
+             {std::pair{ax - bx, ax + 1}, {bx - ax, 11 - ax}, {ay - by, ay + 1}, {by - ay, 9 - ay}})
             if (towards == 0 && room < 0)
                 return true;
             else if (towards < 0)
