@@ -70,17 +70,24 @@ std::optional<Number> NumberOf(StringView whole, StringView decimals)
     return Number{value, static_cast<int>(decimals.size())};
 }
 
+/// Takes the whole digits at the start of `text`, and the point and the decimals that follow them where there are any.
+std::pair<StringView, StringView> TakeWholeAndDecimals(StringView& text, StringView point)
+{
+    const StringView whole = TakeDigits(text);
+    StringView decimals;
+    if (StringView after = text; Skip(after, point)) {
+        decimals = TakeDigits(after);
+        if (!decimals.empty())
+            text = after;
+    }
+    return {whole, decimals};
+}
+
 /// Takes the number at the start of `text`: its whole digits, and the point and decimals that follow them.
 std::optional<Number> TakeNumber(StringView& text, StringView point)
 {
     StringView rest = text;
-    const StringView whole = TakeDigits(rest);
-    StringView decimals;
-    if (StringView after = rest; Skip(after, point)) {
-        decimals = TakeDigits(after);
-        if (!decimals.empty())
-            rest = after;
-    }
+    const auto [whole, decimals] = TakeWholeAndDecimals(rest, point);
     const auto number = NumberOf(whole, decimals);
     if (number)
         text = rest;
@@ -127,13 +134,7 @@ bool IsInDecimalInches(StringView written, StringView feet, StringView inches)
 {
     for (const String& point : DecimalPoints()) {
         StringView rest = inches;
-        const StringView whole = TakeDigits(rest);
-        StringView decimals;
-        if (StringView after = rest; Skip(after, point)) {
-            decimals = TakeDigits(after);
-            if (!decimals.empty())
-                rest = after;
-        }
+        const auto [whole, decimals] = TakeWholeAndDecimals(rest, point);
         if (rest != u"''" || whole.empty() || whole.size() > 2)
             continue;
         const auto number = NumberOf(WholeInches(feet, whole), decimals);
