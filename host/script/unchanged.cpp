@@ -170,8 +170,13 @@ std::string WhyUnlisted(Workspace& workspace, IDataChangeCommand& command, Strin
         const auto param = PageParamOf(progId);
         const std::string named = param ? "parameter " + std::to_string(*param) : "the parameter of its sheet";
         const auto wanted = param ? WantedType(*refusal, *param) : std::nullopt;
-        return "the markup " + std::to_string(*id) + " on no sheet, where it is neither listed nor saved: "
-               + (wanted ? Mistyped(command, *param, *wanted) : named + " is not given") + ", so it names no sheet";
+        Variant value;
+        const bool isGiven = param && Succeeded(command.get_Param(*param, value.Out()));
+        const std::string why = wanted    ? Mistyped(command, *param, *wanted)
+                                : isGiven ? named + " is empty"
+                                          : named + " is not given";
+        return "the markup " + std::to_string(*id) + " on no sheet, where it is neither listed nor saved: " + why
+               + ", so it names no sheet";
     }
     return "";
 }

@@ -2,6 +2,7 @@
 #include "support/review.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <unistd.h>
 
@@ -23,6 +24,25 @@ std::string CheckList(std::string_view command)
     return std::string(command) + " changed nothing. Check that each parameter has the type that docs/commands.md "
            + "gives it (2.0, not 2, for a double), that the sheet and the markups that it names are there, and that a "
            + "new markup's id is free";
+}
+
+/// A markup that no sheet lists is drawn but neither listed nor saved: the line that leaves one stops, and says why.
+TEST_F(Scripts, StopAtALineThatLeavesAMarkupOnNoSheet)
+{
+    const std::string rectangle = R"(do CreateRectangleCmd 1=1 3=0 122="Rectangle" 4=2.0 5=2.0 6=7.0 7=4.0 8=0.0)";
+    const std::string left = "script:1: CreateRectangleCmd left the markup 1 on no sheet, where it is neither listed "
+                             "nor saved: parameter 2 ";
+    for (const auto& [page, message] : std::vector<std::pair<std::string, std::string>>{
+             {"", left + "is not given, so it names no sheet"},
+             {" 2=1", left + "is an I4 where a BSTR (\"A1\") is wanted, so it names no sheet"},
+             {R"( 2="")", left + "is empty, so it names no sheet"},
+         }) {
+        LoadSheet("");
+        EXPECT_EQ(HostErrorOf(rectangle + page + "\nsave \"kept.xml\""), message);
+        EXPECT_FALSE(std::filesystem::exists("kept.xml"));
+    }
+    LoadSheet("");
+    EXPECT_EQ(HostErrorOf(rectangle + R"( 2="A1")"), "(no error)");
 }
 
 TEST_F(Scripts, StopAtTheLineOfACommandThatChangedNothingAndNameTheCauseThatTheLibraryNoted)
