@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kNoCloud = -1;
 constexpr std::size_t kPlacedLengthCoordinates = 6;
+/// Completes "parameter 22 must be".
+constexpr StringView kLeaderLevel = u"a level that a leader can be drawn on";
 
 const ClassInfo& ModelClassOf(int polylineKind)
 {
@@ -165,8 +167,16 @@ ComPtr<IPolyline2D> LeaderCommandImpl::MakeLeader(const CommandContext& context,
     const auto page = context.QueryHostPage(address_.page);
     const auto id = page->ResolveId(address_.id);
     auto leader = Create<IPolyline2D>(modelClass);
-    if (!id || !leader || !CanShowLeader(context) || Failed(page->Add(*id, Query<IIdMapItem>(leader).Get())))
+    if (!id || !leader)
         return nullptr;
+    if (!CanShowLeader(context)) {
+        Refuse(CommandCause_UnfitValue, LeaderCmd_Param_OverlayLevel, String(kLeaderLevel));
+        return nullptr;
+    }
+    if (Failed(page->Add(*id, Query<IIdMapItem>(leader).Get()))) {
+        Refuse(CommandCause_IdTaken, LeaderCmd_Param_ID);
+        return nullptr;
+    }
 
     leader->put_Editor(Variant::ByRef<Editor>(context.GetContextHostObject()));
     if (const auto role = Query<IPolyline2DRole>(leader))
@@ -255,7 +265,7 @@ bool CRemoveLeaderCmd::Apply(const CommandContext& context)
     if (!leader)
         return false;
     if (!CanShowLeader(context))
-        return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_OverlayLevel, u"a level that a leader can be drawn on");
+        return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_OverlayLevel, String(kLeaderLevel));
     if (!GivesBack(*leader))
         return false;
 

@@ -574,6 +574,9 @@ TEST_F(Callout, ALeaderCommandSaysWhyItChangedNothing)
          {CommandCause_UnfitValue, 22, "a level that a leader can be drawn on"}},
         {R"(AddLeaderCmd 21=40 24=8 22=0 23="A1" 26=[8 17])",
          {CommandCause_UnfitPart, 24, "the text of a callout, and not the callout itself"}},
+        {R"(AddLeaderCmd 21=40 24=9 22=2 23="A1" 26=[8 17])",
+         {CommandCause_UnfitValue, 22, "a level that a leader can be drawn on"}},
+        {R"(AddLeaderCmd 21=7 24=9 22=0 23="A1" 26=[8 17])", {CommandCause_IdTaken, 21, ""}},
     };
     for (const auto& [line, refusal] : cases) {
         EXPECT_EQ(RefusalOf("do " + line), refusal) << line;
@@ -706,7 +709,7 @@ do CreateShapeCmd 24=1 21=5 22=0 23="" 30=3s)";
     EXPECT_TRUE(IsSameObject(CalloutOf(*Model(1)), Model<IShape2D>(5)));
     Restart();
     EXPECT_EQ(HostErrorOf(onNoPage), "script:1: CreatePolyline2DCmd left the markup 1 on no sheet, where it is "
-                                     "neither listed nor saved: parameter 23 is not given, so it names no sheet");
+                                     "neither listed nor saved: parameter 23 is empty, so it names no sheet");
 }
 
 // A text part whose own bold replaced the callout's loses its modifier when its phrases decide the bold, as it is
