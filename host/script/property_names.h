@@ -10,7 +10,8 @@ namespace vexal::host {
 enum class ValueLimit
 {
     Text,    ///< a string
-    Number,  ///< an integer or a double
+    Whole,   ///< an integer
+    Double,  ///< a double, written with its point
     Flag,    ///< true or false
     Colour,  ///< all eight digits, 0xRRGGBBAA
     Integer, ///< an integer from `least` to `most`
@@ -28,7 +29,7 @@ struct PropertyName
 };
 inline constexpr PropertyName kPropertyNames[] = {
     {"Fontface", "a font's name as a \"string\"", ValueLimit::Text},
-    {"Fontsize", "an integer, in points", ValueLimit::Number},
+    {"Fontsize", "an integer, in points", ValueLimit::Whole},
     {"Bold", "true or false", ValueLimit::Flag},
     {"Italic", "true or false", ValueLimit::Flag},
     {"Underline", "true or false", ValueLimit::Flag},
@@ -36,13 +37,13 @@ inline constexpr PropertyName kPropertyNames[] = {
     {"TextColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
     {"LineColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
     {"FillColor", "a colour, 0xRRGGBBAA", ValueLimit::Colour},
-    {"LineWeight", "a double, in points", ValueLimit::Number},
+    {"LineWeight", "a double, in points", ValueLimit::Double},
     {"LinePattern", "an integer from 1 to 4", ValueLimit::Integer, 1, 4},
-    {"StartArrowStyle", "an integer, the arrowhead's style", ValueLimit::Number},
+    {"StartArrowStyle", "an integer, the arrowhead's style", ValueLimit::Whole},
     {"NoFill", "true or false", ValueLimit::Flag},
     {"NoBorder", "true or false", ValueLimit::Flag},
     {"NoTransparency", "true or false", ValueLimit::Flag},
-    {"EndArrowStyle", "an integer, the arrowhead's style", ValueLimit::Number},
+    {"EndArrowStyle", "an integer, the arrowhead's style", ValueLimit::Whole},
 };
 
 /// The name that a script gives that property.

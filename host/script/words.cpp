@@ -77,7 +77,8 @@ bool IsOfLimit(const Variant& value, ValueLimit limit)
     switch (limit) {
     case ValueLimit::Text: return value.vt == VT_BSTR;
     case ValueLimit::Flag: return value.vt == VT_BOOL;
-    case ValueLimit::Number: return value.vt == VT_I4 || value.vt == VT_I2 || value.vt == VT_R8;
+    case ValueLimit::Whole: return value.vt == VT_I4 || value.vt == VT_I2;
+    case ValueLimit::Double: return value.vt == VT_R8;
     case ValueLimit::Colour:
     case ValueLimit::Integer: break;
     }

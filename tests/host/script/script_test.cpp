@@ -26,6 +26,29 @@ std::string CheckList(std::string_view command)
            + "new markup's id is free";
 }
 
+/// A format property named in a create command takes a value of its own type, or stops the line and says which it is.
+TEST_F(Scripts, RefuseANamedFormatPropertyOfAnotherType)
+{
+    const std::string rectangle =
+        R"(do CreateRectangleCmd 1=1 2="A1" 3=0 122="Rectangle" 4=2.0 5=2.0 6=7.0 7=4.0 8=0.0 )";
+    for (const auto& [given, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"(LineWeight="3")", "LineWeight is given a string. LineWeight takes a double, in points"},
+             {"LineWeight=3", "LineWeight is given an integer. LineWeight takes a double, in points"},
+             {R"(NoFill="false")", "NoFill is given a string. NoFill takes true or false"},
+             {"Fontsize=3.5", "Fontsize is given a double. Fontsize takes an integer, in points"},
+             {"EndArrowStyle=1.5",
+              "EndArrowStyle is given a double. EndArrowStyle takes an integer, the arrowhead's style"},
+             {R"(LinePattern="2")", "\"2\" makes no sense here. LinePattern takes an integer from 1 to 4"},
+         }) {
+        LoadSheet("");
+        EXPECT_EQ(HostErrorOf(rectangle + given), "script:1: " + message) << given;
+        EXPECT_TRUE(Markups().empty()) << given;
+    }
+    LoadSheet("");
+    EXPECT_EQ(HostErrorOf(rectangle + "LineWeight=3.0 NoFill=false Fontsize=12 EndArrowStyle=1 LinePattern=2"),
+              "(no error)");
+}
+
 /// A markup that no sheet lists is drawn but neither listed nor saved: the line that leaves one stops, and says why.
 TEST_F(Scripts, StopAtALineThatLeavesAMarkupOnNoSheet)
 {
