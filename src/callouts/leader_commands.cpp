@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace vexal {
 namespace {
@@ -76,6 +77,14 @@ StringView RoleIn(IShape2D& callout, IUnknown& part)
     return std::ranges::any_of(additional, [&](const auto& each) { return IsSameObject(each, &part); })
                ? u"additional leader"
                : u"";
+}
+
+/// Whether two coordinates are one as a file keeps it, to twelve digits: a leader that its callout fitted again has
+/// digits beyond those, which nobody who read them from a file could give.
+bool IsAsSaved(double given, double own)
+{
+    constexpr double kSavedPrecision = 1e-11;
+    return std::abs(given - own) <= kSavedPrecision * std::max({1.0, std::abs(given), std::abs(own)});
 }
 
 /// Completes "parameter 26 must be": the points that give back a leader of `count` points.
@@ -157,7 +166,7 @@ bool LeaderCommandImpl::GivesBack(ICurve2D2& leader)
     const auto ownCoordinates = DoublesIn(own).value_or(std::span<const double>());
     // As `GiveGeometry`, the undo makes a point of each pair and leaves an odd number over.
     const auto given = std::span(coordinates_).first(coordinates_.size() / 2 * 2);
-    if (std::ranges::equal(given, ownCoordinates))
+    if (std::ranges::equal(given, ownCoordinates, IsAsSaved))
         return true;
     return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_PointArray, PointsDetail(ownCoordinates.size() / 2));
 }
@@ -260,13 +269,25 @@ void CAddLeaderCmd::Revert(const CommandContext& context)
 /// the leader that it takes away, the leader stays.
 bool CRemoveLeaderCmd::Apply(const CommandContext& context)
 {
+    return Remove(context, true);
+}
+
+/// A redo takes away the leader that the undo made from the points given, which the steps redone before it may have
+/// fitted again to their callout in its last digits or more; its own undo makes it from those points once more.
+bool CRemoveLeaderCmd::Reapply(const CommandContext& context)
+{
+    return Remove(context, false);
+}
+
+bool CRemoveLeaderCmd::Remove(const CommandContext& context, bool checksPoints)
+{
     const auto callout = CalloutToChange(context);
     const auto leader = callout ? FindLeader(context, *callout) : nullptr;
     if (!leader)
         return false;
     if (!CanShowLeader(context))
         return Refuse(CommandCause_UnfitValue, LeaderCmd_Param_OverlayLevel, String(kLeaderLevel));
-    if (!GivesBack(*leader))
+    if (checksPoints && !GivesBack(*leader))
         return false;
 
     WriteLeaderStyle(*leader, *this);

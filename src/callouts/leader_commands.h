@@ -70,6 +70,9 @@ public:
 private:
     bool Apply(const CommandContext& context) override;
     void Revert(const CommandContext& context) override;
+    bool Reapply(const CommandContext& context) override;
+    /// Takes the leader away; `checksPoints`: only where the points given are its own.
+    bool Remove(const CommandContext& context, bool checksPoints);
     /// The callout's leader that the parameters name; null, with the cause noted, when they name none.
     ComPtr<ICurve2D2> FindLeader(const CommandContext& context, IShape2D& callout);
 

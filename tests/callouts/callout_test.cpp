@@ -531,6 +531,31 @@ TEST_F(Callout, RemovesALeaderWhereItsUndoGivesItBackFromThePointsGiven)
     }
 }
 
+// A leader that its callout fitted again may hold digits beyond the twelve that a file keeps; the points as a file
+// gives them take it away, and its undo and redo hold.
+TEST_F(Callout, RemovesALeaderGivenItsPointsAsAFileKeepsThem)
+{
+    Run(kCalloutOfLeadersOfThreePointsAndOne);
+    std::string file = Saved();
+    file.replace(file.find(R"(Points="8. 17.")"), 15, R"(Points="8.0000000000001 16.9999999999999")");
+    host::ReplaceFile("leaders.xml", file);
+    Run(R"(load "leaders.xml")");
+    const std::string before = Saved();
+    const MarkupId callout = Markups().at(0)["id"];
+    const auto parts = host::WithParts(*Model(callout));
+    const auto leader = std::ranges::find_if(parts, [](const auto& part) {
+        return Query<IPolyline2D>(part) && GetValue(*Query<IPolyline2D>(part), &IPolyline2D::get_PointsCount) == 1;
+    });
+    ASSERT_NE(leader, parts.end());
+    const std::string remove = "do RemoveLeaderCmd 21=" + std::to_string(host::IdOf(**leader)) + R"( 22=0 23="A1" 24=)"
+                               + std::to_string(callout);
+    EXPECT_EQ(RefusalOf(remove + " 26=[8.000001 17]"), (Refusal{CommandCause_UnfitValue, LeaderCmd_Param_PointArray,
+                                                                "the one point of the leader that it takes away"}));
+    ExpectOneStep(remove + " 26=[8.0 17.0]");
+    Run("undo\nredo\nundo");
+    EXPECT_EQ(host::WithParts(*Model(callout)).size(), parts.size());
+}
+
 // The reviewer's way to the same: the menu gives the command the points of the leader that it picks.
 TEST_F(Callout, TheMenuRemovesALeaderOfOnePointAndItsUndoGivesTheFileBack)
 {
