@@ -41,6 +41,8 @@ public:
         if (!property || !value)
             return E_POINTER;
         return Guarded([&] {
+            *property = FormatProperty_None;
+            RETURN_IF_FAILED(ReturnVariant(Variant(), value));
             const auto needs = ToolNeedsOf(tool).value_or(std::vector<ToolNeed>{});
             if (index < 0 || static_cast<std::size_t>(index) >= needs.size())
                 return S_FALSE;

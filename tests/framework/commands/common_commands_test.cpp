@@ -324,6 +324,13 @@ TEST_F(CommonCommands, SayWhatFormatToolsNeed)
     EXPECT_EQ(value.vt, VT_EMPTY);
     EXPECT_EQ(needs->GetToolNeed(FormatProperty_EndArrowStyle, 1, &property, value.Out()), S_FALSE);
     EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, &property, value.Out()), S_FALSE);
+    EXPECT_EQ(property, FormatProperty_None);
+    // Where any value does, the out-value is emptied, whatever the caller left in it.
+    VARIANT left{};
+    left.vt = VT_I4;
+    left.lVal = 7;
+    EXPECT_EQ(needs->GetToolNeed(FormatProperty_EndArrowStyle, 0, &property, &left), S_OK);
+    EXPECT_EQ(left.vt, VT_EMPTY);
     EXPECT_EQ(needs->TakesTool(FormatProperty_FillColor, nullptr), E_POINTER);
     EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, nullptr, value.Out()), E_POINTER);
     EXPECT_EQ(needs->GetToolNeed(FormatProperty_FillColor, 0, &property, nullptr), E_POINTER);
