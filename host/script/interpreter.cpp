@@ -9,6 +9,7 @@
 
 #include "interfaces/angle.h"
 #include "interfaces/classes.h"
+#include "interfaces/command_outcome.h"
 
 #include <algorithm>
 
@@ -153,16 +154,24 @@ void Interpreter::EndGroup(Words& words)
 /// A menu item that the library offers works, or the line says why it did not.
 void Interpreter::ExpectMenuActed(const std::string& item)
 {
-    for (const auto& command : host_.TakeMenuCommands()) {
-        if (!MadeNothing(*command))
-            continue;
-        if (!checksCommands_) {
-            idleLines_.push_back(line_);
-            return;
-        }
-        const auto cause = CauseOfNothing(*command);
-        throw Error(item + " changed nothing" + (cause ? ": " + *cause : ", and its command named no cause"));
+    const auto commands = host_.TakeMenuCommands();
+    const auto idle = std::ranges::find_if(commands, [](const auto& command) { return MadeNothing(*command); });
+    if (idle == commands.end())
+        return;
+    if (!checksCommands_) {
+        idleLines_.push_back(line_);
+        return;
     }
+    // Where some of its commands acted, the item did something, but not all that it should have.
+    const bool didNothing = std::ranges::none_of(commands, [](const auto& command) {
+        const auto outcome = Query<ICommandOutcome>(command);
+        return outcome && GetValue(*command, &IDataChangeCommand::get_Chatter) == VARIANT_FALSE
+               && GetValue(*outcome, &ICommandOutcome::get_HasActed) != VARIANT_FALSE;
+    });
+    const auto cause = CauseOfNothing(**idle);
+    throw Error(item
+                + (didNothing ? " changed nothing" : " did only part of its work: one of its commands changed nothing")
+                + (cause ? ": " + *cause : ", and its command named no cause"));
 }
 
 void Interpreter::ExpectActed()
